@@ -1,0 +1,67 @@
+#include "UpdateReminder.h"
+
+#include "MessageBoxes.h"
+#include "SettingsStore.h"
+#include "WebPages.h"
+
+namespace {
+
+constexpr int kReminderDays = 14;
+const QString kSection = QStringLiteral("Settings");
+const QString kKeyName = QStringLiteral("Duration");
+const QString kQuestion = QStringLiteral("There maybe an update to this software available\n"
+                                         "Do you want to check for an update?");
+
+std::function<QDate()>& ClockOverride()
+{
+    static std::function<QDate()> today;
+    return today;
+}
+
+QDate Today()
+{
+    return ClockOverride() ? ClockOverride()() : QDate::currentDate();
+}
+
+// Dates are kept as ISO 8601 text: locale short dates may print two-digit years that read
+// back in the wrong century.
+bool RecordToday(const QString& key)
+{
+    return SettingsStore::WriteSetting(
+        kSection, key, SettingsStore::EncodeSetting(Today().toString(Qt::ISODate)));
+}
+
+} // namespace
+
+void SetReminderClockForTesting(std::function<QDate()> today)
+{
+    ClockOverride() = std::move(today);
+}
+
+void CheckUpdateReminder()
+{
+    const QString key = SettingsStore::EncodeSetting(kKeyName);
+    const std::optional<QString> stored = SettingsStore::ReadSetting(kSection, key);
+    if (!stored) {
+        return; // the store cannot be read: no question, nothing written
+    }
+    const QDate lastRecorded = QDate::fromString(SettingsStore::DecodeSetting(*stored), Qt::ISODate);
+    // No entry, and an entry that is no date, both start the count afresh: otherwise a damaged
+    // entry would silence the reminder for good.
+    if (!lastRecorded.isValid()) {
+        RecordToday(key);
+        return;
+    }
+    const qint64 days = Today().daysTo(lastRecorded);
+    if (days >= -kReminderDays && days <= kReminderDays) {
+        return;
+    }
+    const bool wantsUpdate = MessageBoxes::AskYesNo(nullptr, kQuestion);
+    // Today is taken after the answer, and written before the page opens.
+    if (!RecordToday(key)) {
+        return;
+    }
+    if (wantsUpdate) {
+        OpenWebPage(PageKey::DownloadWebPage);
+    }
+}

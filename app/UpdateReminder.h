@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDate>
+
+#include <functional>
+
+// Once per start: when the day last recorded lies more than 14 days from today (either way),
+// asks whether to look for an update, opens the download page on Yes, and records today.
+// The first start only records today. Any store failure ends it quietly.
+void CheckUpdateReminder();
+
+// Today's date as the reminder sees it; tests set their own clock, an empty function
+// restores the system's.
+void SetReminderClockForTesting(std::function<QDate()> today);

@@ -1,0 +1,45 @@
+#include "Reading.h"
+
+#include "RandomGenerator.h"
+#include "SymbolTable.h"
+
+namespace {
+
+constexpr int kPictureCount = 8;
+
+int DegreeWithinSign(int number)
+{
+    const int remainder = number % SymbolTable::kDegreesPerSign;
+    return remainder == 0 ? SymbolTable::kDegreesPerSign : remainder;
+}
+
+int PictureIndexOfDraw(float draw)
+{
+    // In double, so that a draw just below 1 cannot round up to picture 9.
+    return static_cast<int>(static_cast<double>(draw) * kPictureCount) + 1;
+}
+
+} // namespace
+
+Reading MakeReading(std::int16_t number)
+{
+    const SymbolRecord record = SymbolTable::Record(number);
+    Reading reading;
+    reading.Number = number;
+    reading.Degree = DegreeWithinSign(number);
+    reading.Sign = std::string(record.Sign);
+    reading.Symbol = std::string(record.Symbol);
+    reading.Interpretation = std::string(record.Interpretation);
+    reading.PictureIndex = PictureIndexOfDraw(SharedRandom::Next());
+    return reading;
+}
+
+std::string HeadingText(const Reading& reading)
+{
+    return std::to_string(reading.Degree) + "\u00BA " + reading.Sign;
+}
+
+std::string NumberText(const Reading& reading)
+{
+    return std::to_string(reading.Number);
+}

@@ -1,0 +1,73 @@
+#include "TestSupport.h"
+
+#include "WindowKit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+AddressRecorder::AddressRecorder()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "record");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "record");
+}
+
+AddressRecorder::~AddressRecorder()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void AddressRecorder::record(const QUrl& url)
+{
+    addresses.append(url.toEncoded());
+}
+
+TemporarySettings::TemporarySettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+}
+
+QString TemporarySettings::file() const
+{
+    return dir_.filePath(QCoreApplication::applicationName() + QStringLiteral(".conf"));
+}
+
+MessageAnswerer::MessageAnswerer(int button) : button_(button)
+{
+    QTimer::singleShot(0, this, &MessageAnswerer::poll);
+}
+
+void MessageAnswerer::poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        // Give up after a few seconds so that a test waiting for a box that never comes fails
+        // on its own checks instead of hanging.
+        if (++polls_ < 500) {
+            QTimer::singleShot(10, this, &MessageAnswerer::poll);
+        }
+        return;
+    }
+    seen.append({box->windowTitle(), box->text(), static_cast<int>(box->icon()),
+                 static_cast<int>(box->standardButtons())});
+    QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button_));
+    if (answer) {
+        answer->click();
+    } else {
+        box->reject();
+    }
+    if (repeat_) {
+        polls_ = 0;
+        QTimer::singleShot(10, this, &MessageAnswerer::poll);
+    }
+}
+
+void PrepareTestApplication()
+{
+    PrepareApplicationLook();
+    qApp->setQuitOnLastWindowClosed(false);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+
+// Catches every address the program hands to the desktop, instead of a browser, for as long
+// as it lives. Addresses are kept exactly as encoded.
+class AddressRecorder final : public QObject {
+    Q_OBJECT
+public:
+    AddressRecorder();
+    ~AddressRecorder() override;
+    QList<QByteArray> addresses;
+public slots:
+    void record(const QUrl& url);
+};
+
+// Points the settings store at a fresh temporary folder for as long as it lives.
+class TemporarySettings final {
+public:
+    TemporarySettings();
+    QString folder() const { return dir_.path(); }
+    // The file in which the program's entries live.
+    QString file() const;
+private:
+    QTemporaryDir dir_;
+};
+
+// What a message box showed before it was answered.
+struct SeenMessage {
+    QString title;
+    QString text;
+    int icon = 0;      // QMessageBox::Icon
+    int buttons = 0;   // QMessageBox::StandardButtons
+};
+
+// Answers the next modal message box with the given button (QMessageBox::StandardButton) as
+// soon as it opens, and records what it showed. Call before the action that opens the box.
+class MessageAnswerer final : public QObject {
+    Q_OBJECT
+public:
+    explicit MessageAnswerer(int button);
+    QList<SeenMessage> seen;
+    // Keeps answering every box that opens, not only the first.
+    void answerAll() { repeat_ = true; }
+private:
+    void poll();
+    int button_;
+    bool repeat_ = false;
+    int polls_ = 0;
+};
+
+// Applies the program's look (fonts, style, resources) as start-up does.
+void PrepareTestApplication();

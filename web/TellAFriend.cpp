@@ -1,0 +1,77 @@
+#include "TellAFriend.h"
+
+#include "WebPages.h"
+
+#include <array>
+
+namespace modTellAFriend {
+
+namespace {
+
+QByteArray Encoded(const QString& value)
+{
+    // Unreserved characters stay, every other UTF-8 octet becomes %XX in upper-case hex.
+    // toUtf8 turns a lone surrogate into U+FFFD rather than cutting the value.
+    return value.toUtf8().toPercentEncoding();
+}
+
+struct RequiredValue {
+    QString Referral::*field;
+    const char* placeholder;
+    const char* message;
+};
+
+// The order of the checks is the order in which the user is told what is missing.
+constexpr std::array<RequiredValue, 5> kRequiredValues = {{
+    {&Referral::Name, "Your Name", "Please Enter Your Name"},
+    {&Referral::Email, "Your Email Address", "Please Enter Your Email"},
+    {&Referral::Message, "Your Message", "Please Enter Your Message"},
+    {&Referral::FriendName, "Friend's Name", "Please Enter Your Friend's Name"},
+    {&Referral::FriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email"},
+}};
+
+QByteArray& StoredAddress()
+{
+    static QByteArray address;
+    return address;
+}
+
+} // namespace
+
+Referral& CurrentReferral()
+{
+    static Referral referral;
+    return referral;
+}
+
+const QByteArray& LastReferralAddress()
+{
+    return StoredAddress();
+}
+
+QByteArray ReferralAddress(const Referral& referral)
+{
+    return PageAddress(PageKey::ReferAFriend)
+        + "&taf1=" + Encoded(referral.Name)
+        + "&taf2=" + Encoded(referral.Email)
+        + "&taf3=" + Encoded(referral.Message)
+        + "&taf4=" + Encoded(referral.FriendName)
+        + "&taf5=" + Encoded(referral.FriendEmail)
+        + "&taf6=" + ProductFolderAddress().toPercentEncoding();
+}
+
+QString SubmitReferral()
+{
+    const Referral& referral = CurrentReferral();
+    for (const RequiredValue& required : kRequiredValues) {
+        const QString& value = referral.*required.field;
+        if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
+            return QString::fromLatin1(required.message);
+        }
+    }
+    StoredAddress() = ReferralAddress(referral);
+    OpenAddress(StoredAddress());
+    return {};
+}
+
+} // namespace modTellAFriend

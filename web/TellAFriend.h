@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The refer-a-friend request: the exit screen's referral box fills a Referral, and
+// SubmitReferral checks it and opens the site's referral page with the values as parameters.
+namespace modTellAFriend {
+
+// The five values of one referral, each already trimmed of spaces at both ends.
+struct Referral {
+    QString Name;         // taf1
+    QString Email;        // taf2
+    QString Message;      // taf3
+    QString FriendName;   // taf4
+    QString FriendEmail;  // taf5
+};
+
+// The referral being sent and the last address built for it; both live until the program ends.
+Referral& CurrentReferral();
+const QByteArray& LastReferralAddress();
+
+// The referral page's address: the page key with "taf1" to "taf5" carrying the values and
+// "taf6" the product's folder, each percent-encoded as UTF-8 per RFC 3986, so the address is
+// plain ASCII and no value can add, cut or change a parameter.
+QByteArray ReferralAddress(const Referral& referral);
+
+// Checks the current referral and, when every value is given, opens its address. Returns
+// the message that refuses it, or an empty text when it was sent.
+QString SubmitReferral();
+
+} // namespace modTellAFriend

@@ -1,0 +1,79 @@
+#include "Banners.h"
+
+#include "RandomGenerator.h"
+#include "WebPages.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+const QString kHeaderText = QStringLiteral(
+    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
+    "Visit Veilmoor Now");
+// A single "&" on screen; the label shows plain text, so no letter becomes an access key.
+const QString kCoBrandText = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+    "Put your site's name &  link here. See \"Help\" for details.    "
+    "Click Here for more info on co-branding.");
+const QString kFullBrandText = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.");
+
+LabelLook BannerLook(Qt::Alignment alignment, std::optional<QColor> background)
+{
+    return {ProgramFont(8.25, Bold | Underlined), Colours::White, alignment | Qt::AlignTop,
+            true, LabelSize::Fixed, background};
+}
+
+ClickableLabel* AddBanner(QWidget* frame, const char* name, Twips place, const QString& text,
+                          const LabelLook& look, PageKey key)
+{
+    ClickableLabel* banner = AddLabel(frame, name, place, text, look);
+    ShowAsLink(banner);
+    QObject::connect(banner, &ClickableLabel::clicked, banner, [key] { OpenWebPage(key); });
+    return banner;
+}
+
+} // namespace
+
+void AddHeaderBanner(QWidget* frame, Twips place)
+{
+    AddBanner(frame, "Label61", place, kHeaderText, BannerLook(Qt::AlignHCenter, std::nullopt),
+              PageKey::HomePage);
+}
+
+FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignment)
+{
+    // Both opaque on the same rectangle: whichever is raised hides the other and takes its
+    // clicks. The menu-text colour of the co-brand banner is black in the standard scheme.
+    FooterBanners banners;
+    banners.fullBrand = AddBanner(frame, "lblFullBrand", place, kFullBrandText,
+                                  BannerLook(alignment, Colours::Black), PageKey::FullyBranded);
+    banners.coBrand = AddBanner(frame, "lblCobrand", place, kCoBrandText,
+                                BannerLook(alignment, Colours::Black), PageKey::CoBrand);
+    banners.coBrand->raise();
+    return banners;
+}
+
+void OpensFullyBrandedPage(ClickableLabel* label)
+{
+    QObject::connect(label, &ClickableLabel::clicked, label,
+                     [] { OpenWebPage(PageKey::FullyBranded); });
+}
+
+int CoBrandNumber(float draw)
+{
+    // Exact in double; nearbyint rounds half to even in the default rounding mode.
+    std::fesetround(FE_TONEAREST);
+    return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
+}
+
+void CoBrand_Randomize(const FooterBanners& banners)
+{
+    const int number = CoBrandNumber(SharedRandom::Next());
+    if (number == 7) {
+        return;
+    }
+    (number % 2 == 1 ? banners.coBrand : banners.fullBrand)->raise();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The reading window's interpretation box: read-only, scrolling, its text selectable with the
+// mouse, but the text never leaves the program. Copy and cut keys, the context menu, dragging
+// and the X11 selection buffer are all closed to it, and the clipboard is never touched, so
+// whatever the user copied elsewhere stays where it is.
+class InterpretationBox final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit InterpretationBox(QWidget* parent = nullptr);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Mouse selection is done here rather than by the text control, which would publish every
+    // selection to the X11 selection buffer and start drags.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+};

@@ -1,0 +1,199 @@
+#include "WindowKit.h"
+
+#include "WebPages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <cmath>
+
+// The pictures and icons are compiled into this static library and must be registered once.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+int Twips::ToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect Twips::pixels() const
+{
+    return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+}
+
+QFont ProgramFont(double points, int style, FontFace face)
+{
+    QFont font(face == FontFace::Verdana ? QStringLiteral("Verdana")
+                                         : QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(style & Bold);
+    font.setUnderline(style & Underlined);
+    return font;
+}
+
+void PrepareApplicationLook()
+{
+    RegisterResources();
+    // Fusion draws buttons and frames in the colours the windows give them on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // DejaVu Sans was drawn after Verdana's metrics; it stands in for both named faces.
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zodara-32.png"));
+    icon.addFile(QStringLiteral(":/icons/zodara-256.png"));
+    return icon;
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) {
+        emit clicked();
+    }
+}
+
+ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const QString& text,
+                         const LabelLook& look)
+{
+    auto* label = new ClickableLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(look.font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.colour);
+    if (look.background) {
+        palette.setColor(QPalette::Window, *look.background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    label->setGeometry(place.pixels());
+    if (look.size == LabelSize::FitsText) {
+        label->adjustSize();
+    }
+    return label;
+}
+
+void ShowAsLink(QWidget* link)
+{
+    link->setCursor(Qt::PointingHandCursor);
+}
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor background,
+                     const QString& caption, const QFont& captionFont, QColor captionColour)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place.pixels());
+    if (!caption.isEmpty()) {
+        frame->setFont(captionFont);
+    }
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, captionColour);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
+                       const QFont& font, std::optional<QColor> background)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(font);
+    button->setGeometry(place.pixels());
+    button->setAutoDefault(false);
+    if (background) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, *background);
+        palette.setColor(QPalette::ButtonText, Colours::Black);
+        button->setPalette(palette);
+    }
+    return button;
+}
+
+QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidthTwips,
+                          int clientHeightTwips, QColor background)
+{
+    window->setObjectName(QLatin1String(name));
+    window->setWindowTitle(kWindowCaption);
+    window->setWindowIcon(ProgramIcon());
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(Twips::ToPixels(clientWidthTwips), Twips::ToPixels(clientHeightTwips));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, background);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    window->setCentralWidget(client);
+    // The window takes exactly the menu bar plus the client area and cannot be resized.
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    window->adjustSize();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void AddHelpAndDonateMenus(QMenuBar* menuBar, const HelpMenuNames& names,
+                           const std::function<void()>& openAbout)
+{
+    auto addPageItem = [](QMenu* menu, const char* name, const QString& caption, PageKey key) {
+        QAction* item = menu->addAction(caption, [key] { OpenWebPage(key); });
+        item->setObjectName(QLatin1String(name));
+    };
+
+    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addPageItem(help, "mnuOnline", QStringLiteral("&Online Help"), PageKey::HelpWebPage);
+    addPageItem(help, "mnuVisit", QStringLiteral("&Visit Us Online"), PageKey::HomePage);
+    help->addSeparator()->setObjectName(QLatin1String(names.firstSeparator));
+    addPageItem(help, "mnuUpdate", QString::fromLatin1(names.updateCaption),
+                PageKey::DownloadWebPage);
+    help->addSeparator()->setObjectName(QLatin1String(names.secondSeparator));
+    help->addAction(QStringLiteral("&About Software"), openAbout)
+        ->setObjectName(QStringLiteral("mnuAbout"));
+
+    QAction* donate = menuBar->addAction(QStringLiteral("&Donate"),
+                                         [] { OpenWebPage(PageKey::Donate); });
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+}

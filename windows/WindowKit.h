@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QMainWindow;
+class QMenuBar;
+class QPushButton;
+
+// What the program's windows share: their caption and icon, the fixed-size frame, layout in
+// twips, fonts, colours, link labels and the Help and Donate menus.
+
+inline const QString kWindowCaption = QStringLiteral("Zodara v1.15");
+
+// A place in twips, relative to the containing window's client area or frame, as the layout
+// tables give it. Converted once to logical pixels (15 twips to a pixel).
+struct Twips {
+    int left;
+    int top;
+    int width;
+    int height;
+    QRect pixels() const;
+    static int ToPixels(int twips);
+};
+
+namespace Colours {
+inline const QColor Black{0, 0, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor Silver{192, 192, 192};
+inline const QColor LightGrey{224, 224, 224};
+inline const QColor PaleCyan{128, 255, 255};
+inline const QColor PaleYellow{255, 255, 128};
+inline const QColor Red{255, 0, 0};
+inline const QColor DarkBlue{0, 0, 128};
+inline const QColor LinkBlue{0, 0, 192};
+inline const QColor Yellow{255, 255, 0};
+} // namespace Colours
+
+enum class FontFace { Verdana, MsSansSerif };
+enum FontStyle { Plain = 0, Bold = 1, Underlined = 2 };
+
+// A font of the given size in points at 96 dots per inch, so that text takes the room the
+// layout tables were drawn for whatever the screen's own resolution.
+QFont ProgramFont(double points, int style = Plain, FontFace face = FontFace::Verdana);
+
+// The application-wide look every window expects: one style that honours the windows'
+// colours, free look-alikes for the fonts the layouts name, and the default font.
+void PrepareApplicationLook();
+
+QIcon ProgramIcon();
+
+// A label that reports a click (a press and release of the left button inside it).
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+private:
+    bool pressed_ = false;
+};
+
+enum class LabelSize { Fixed, FitsText };
+
+struct LabelLook {
+    QFont font;
+    QColor colour;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    LabelSize size = LabelSize::Fixed;
+    std::optional<QColor> background = std::nullopt; // opaque when set
+};
+
+ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const QString& text,
+                         const LabelLook& look);
+
+// A label that opens a page: underlined like a link, with the pointing-hand pointer.
+void ShowAsLink(QWidget* link);
+
+// A frame with a border; with a caption when one is given.
+QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor background,
+                     const QString& caption = {}, const QFont& captionFont = {},
+                     QColor captionColour = Colours::White);
+
+QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
+                       const QFont& font, std::optional<QColor> background = std::nullopt);
+
+// Sets up one of the program's windows: fixed single border with only a close button,
+// the program's caption and icon, and a client area (below the menu bar) of the given size.
+// Returns the client area, in which the window's controls are placed.
+QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidthTwips,
+                          int clientHeightTwips, QColor background);
+
+// Moves a window so that it stands in the middle of its screen.
+void CenterOnScreen(QWidget* window);
+
+// The Help and Donate menus of the main and the reading window; only the update item's
+// caption and the separators' names differ between the two.
+struct HelpMenuNames {
+    const char* updateCaption;
+    const char* firstSeparator;
+    const char* secondSeparator;
+};
+void AddHelpAndDonateMenus(QMenuBar* menuBar, const HelpMenuNames& names,
+                           const std::function<void()>& openAbout);

@@ -1,0 +1,82 @@
+#include "frmAbout.h"
+
+#include "WebPages.h"
+#include "WindowKit.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees of "
+    "the zodiac. This is a self explanatory software that finds a Sabian symbol for a given "
+    "name or problem which guides you to find solutions to your problems.");
+const QString kBrandingOffer = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website.");
+
+void AddLink(QWidget* parent, const char* name, Twips place, const QString& text, PageKey key)
+{
+    ClickableLabel* link = AddLabel(parent, name, place, text,
+                                    {ProgramFont(8.25, Bold | Underlined), Colours::White,
+                                     Qt::AlignLeft | Qt::AlignTop, false, LabelSize::FitsText});
+    ShowAsLink(link);
+    QObject::connect(link, &ClickableLabel::clicked, link, [key] { OpenWebPage(key); });
+}
+
+} // namespace
+
+void frmAbout::ShowModal(QWidget* owner)
+{
+    frmAbout about(owner);
+    CenterOnScreen(&about);
+    about.exec();
+}
+
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(kWindowCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::ToPixels(6015), Twips::ToPixels(4095));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    picIcon->move(Twips{150, 150, 0, 0}.pixels().topLeft());
+    picIcon->adjustSize();
+    picIcon->setAccessibleName(QStringLiteral("Zodara icon"));
+
+    AddLabel(this, "Label2", {780, 285, 4170, 240}, kWindowCaption,
+             {ProgramFont(9.75, Bold), Colours::White, Qt::AlignLeft | Qt::AlignTop, false,
+              LabelSize::FitsText});
+    AddLabel(this, "Label1", {120, 840, 5835, 975}, kDescription,
+             {ProgramFont(8.25), Colours::Silver, Qt::AlignLeft | Qt::AlignTop, true});
+    AddLink(this, "lblHomePage", {1320, 2040, 4650, 195},
+            QStringLiteral("Click here to visit Veilmoor"), PageKey::HomePage);
+    AddLabel(this, "Label3", {120, 2520, 5685, 675}, kBrandingOffer,
+             {ProgramFont(8.25, Bold), Colours::Silver, Qt::AlignLeft | Qt::AlignTop, true});
+    AddLink(this, "lblCoBrand", {3360, 3240, 2610, 195},
+            QStringLiteral("Click here for more details"), PageKey::FullyBranded);
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line2"));
+    rule->setGeometry(QRect(QPoint(0, Twips::ToPixels(3480)), QSize(Twips::ToPixels(6150), 1)));
+    QPalette ruleColour = rule->palette();
+    ruleColour.setColor(QPalette::Window, Colours::White);
+    rule->setPalette(ruleColour);
+    rule->setAutoFillBackground(true);
+
+    QPushButton* cmdOK = AddButton(this, "cmdOK", {4680, 3615, 1260, 345}, QStringLiteral("&OK"),
+                                   ProgramFont(8.25, Bold), Colours::Silver);
+    // Default and cancel button at once: Enter and Esc both close the window.
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    cmdOK->setFocus();
+}

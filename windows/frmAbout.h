@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The about window: the program's name, what it does, and two links to the maker's site.
+class frmAbout final : public QDialog {
+    Q_OBJECT
+public:
+    // Opens a fresh about window modally over the window that asked, and returns when it
+    // has been closed.
+    static void ShowModal(QWidget* owner);
+
+    explicit frmAbout(QWidget* owner);
+};

@@ -1,0 +1,177 @@
+#include "frmDisplay.h"
+
+#include "InterpretationBox.h"
+#include "Reading.h"
+#include "frmAbout.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+QPointer<frmDisplay>& CurrentDisplay()
+{
+    static QPointer<frmDisplay> display;
+    return display;
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The eight reading pictures, numbered 1 to 8 as the reading draws them.
+QPixmap ReadingPicture(int pictureIndex)
+{
+    return QPixmap(QStringLiteral(":/pictures/sabian-%1.jpg").arg(pictureIndex));
+}
+
+LabelLook SilverText(double points, LabelSize size, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    return {ProgramFont(points, Bold), Colours::Silver, alignment | Qt::AlignTop,
+            alignment == Qt::AlignHCenter, size};
+}
+
+LabelLook WhiteHeading()
+{
+    return {ProgramFont(8.25, Bold), Colours::White, Qt::AlignLeft | Qt::AlignTop, false,
+            LabelSize::FitsText};
+}
+
+} // namespace
+
+frmDisplay* frmDisplay::ShowReading(const Reading& reading)
+{
+    QPointer<frmDisplay>& display = CurrentDisplay();
+    if (!display) {
+        display = new frmDisplay;
+    }
+    display->Fill(reading);
+    return display;
+}
+
+frmDisplay::frmDisplay()
+{
+    QWidget* client = SetUpFixedWindow(this, "frmDisplay", 10200, 6615, Colours::Black);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(ProgramFont(8.25));
+
+    QGroupBox* header = AddFrame(client, "Frame2", {0, 0, 10215, 615}, Colours::Black);
+    AddHeaderBanner(header, {120, 120, 9960, 585});
+
+    QGroupBox* reading = AddFrame(client, "Frame1", {0, 600, 10215, 5055}, Colours::Black,
+                                  QStringLiteral("Zodara Reading"), ProgramFont(9.75, Bold));
+
+    // The system's menu-text colour, black in the standard colour scheme.
+    QGroupBox* symbol = AddFrame(reading, "Frame3", {240, 360, 7095, 1575}, Colours::Black,
+                                 QStringLiteral("Sabian Symbol"), ProgramFont(8.25, Bold));
+    lblName_ = AddLabel(symbol, "lblName", {3120, 360, 0, 240}, {},
+                        SilverText(9.75, LabelSize::FitsText));
+    lblSabianSymbolMeaning_ = AddLabel(symbol, "lblSabianSymbolMeaning", {120, 720, 6855, 675},
+                                       {}, SilverText(8.25, LabelSize::Fixed, Qt::AlignHCenter));
+
+    QGroupBox* details = AddFrame(reading, "Frame4", {240, 2040, 7095, 2655}, Colours::Black);
+    AddLabel(details, "Label12", {3165, 240, 765, 195}, QStringLiteral("Number"), WhiteHeading());
+    lblNumber_ = AddLabel(details, "lblNumber", {3045, 600, 0, 195}, {},
+                          SilverText(8.25, LabelSize::FitsText));
+    ClickableLabel* interpretationHeading = AddLabel(
+        details, "Label1", {2850, 960, 1395, 195}, QStringLiteral("Interpretation"), WhiteHeading());
+    OpensFullyBrandedPage(interpretationHeading);
+    txtDesc_ = new InterpretationBox(details);
+    txtDesc_->setObjectName(QStringLiteral("txtDesc"));
+    txtDesc_->setGeometry(Twips{240, 1200, 6615, 1215}.pixels());
+    txtDesc_->setFont(ProgramFont(8.25));
+    txtDesc_->setAccessibleName(QStringLiteral("Interpretation"));
+
+    QGroupBox* pictureFrame = AddFrame(reading, "Frame6", {7560, 360, 2415, 4335}, Colours::Black);
+    picSabian_ = new QLabel(pictureFrame);
+    picSabian_->setObjectName(QStringLiteral("picSabian"));
+    picSabian_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picSabian_->setFocusPolicy(Qt::StrongFocus);
+    picSabian_->setAccessibleName(QStringLiteral("Reading picture"));
+    picSabian_->move(Twips{240, 1080, 0, 0}.pixels().topLeft());
+
+    QGroupBox* footer = AddFrame(client, "Frame5", {0, 5640, 10215, 975}, Colours::Black);
+    footerBanners_ = AddFooterBanners(footer, {120, 240, 6585, 615}, Qt::AlignLeft);
+    cmdOK_ = AddButton(footer, "cmdOK", {7440, 280, 1260, 465}, QStringLiteral("&Back"),
+                       ProgramFont(8.25, Bold), Colours::Silver);
+    cmdExit_ = AddButton(footer, "cmdExit", {8760, 280, 1260, 465}, QStringLiteral("&Exit"),
+                         ProgramFont(8.25, Bold), Colours::Silver);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmDisplay::backRequested);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+
+    BuildMenus();
+    BuildKeys();
+    setTabOrder(cmdOK_, cmdExit_);
+    setTabOrder(cmdExit_, txtDesc_);
+    setTabOrder(txtDesc_, picSabian_);
+}
+
+void frmDisplay::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("&Back"), this, &frmDisplay::backRequested)
+        ->setObjectName(QStringLiteral("mnuFileBack"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("mnuExit"));
+    AddHelpAndDonateMenus(menuBar(), {"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"},
+                          [this] { frmAbout::ShowModal(this); });
+}
+
+void frmDisplay::BuildKeys()
+{
+    // Exit is the window's cancel button (Esc) and its default button: Enter means Exit
+    // everywhere except on Back, which takes Enter for itself.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] {
+            (focusWidget() == cmdOK_ ? cmdOK_ : cmdExit_)->click();
+        });
+    }
+}
+
+void frmDisplay::Fill(const Reading& reading)
+{
+    lblName_->setText(FromUtf8(HeadingText(reading)));
+    lblName_->adjustSize();
+    lblSabianSymbolMeaning_->setText(FromUtf8(reading.Symbol));
+    lblNumber_->setText(FromUtf8(NumberText(reading)));
+    lblNumber_->adjustSize();
+    txtDesc_->setPlainText(FromUtf8(reading.Interpretation));
+    picSabian_->setPixmap(ReadingPicture(reading.PictureIndex));
+    picSabian_->adjustSize();
+}
+
+void frmDisplay::ShowCentred()
+{
+    CenterOnScreen(this);
+    show();
+    activateWindow();
+    cmdOK_->setFocus();
+}
+
+void frmDisplay::Discard()
+{
+    discarding_ = true;
+    if (CurrentDisplay() == this) {
+        CurrentDisplay().clear();
+    }
+    hide();
+    deleteLater();
+}
+
+void frmDisplay::closeEvent(QCloseEvent* event)
+{
+    if (!discarding_) {
+        emit unloading();
+    }
+    event->accept();
+}

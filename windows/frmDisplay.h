@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Banners.h"
+
+#include <QMainWindow>
+
+struct Reading;
+class InterpretationBox;
+class QPushButton;
+
+// The reading window: one reading, from its creation by a request in the main window until
+// Back discards it or the user closes it.
+class frmDisplay final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Puts a reading into the reading window, creating the window (hidden) if none exists.
+    static frmDisplay* ShowReading(const Reading& reading);
+
+    // Shows the window centred on the screen, with the focus on Back.
+    void ShowCentred();
+
+    // Removes the window without its closing step, as Back does.
+    void Discard();
+
+    const FooterBanners& footerBanners() const { return footerBanners_; }
+
+signals:
+    // Back was chosen: the main window takes over and discards this window.
+    void backRequested();
+    // The window's closing step: it is closing and will be discarded.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmDisplay();
+    void Fill(const Reading& reading);
+    void BuildMenus();
+    void BuildKeys();
+
+    QLabel* lblName_ = nullptr;
+    QLabel* lblSabianSymbolMeaning_ = nullptr;
+    QLabel* lblNumber_ = nullptr;
+    InterpretationBox* txtDesc_ = nullptr;
+    QLabel* picSabian_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    FooterBanners footerBanners_{};
+    bool discarding_ = false;
+};

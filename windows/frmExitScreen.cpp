@@ -1,0 +1,273 @@
+#include "frmExitScreen.h"
+
+#include "MessageBoxes.h"
+#include "RandomGenerator.h"
+#include "TellAFriend.h"
+#include "TextRules.h"
+#include "WebPages.h"
+#include "WindowKit.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kVisitCaption = QStringLiteral("Click Here To Visit Veilmoor Now");
+const QString kFamilyText = QStringLiteral(
+    "If you have enjoyed this software you will surely be interested in our other Quellora. "
+    "From a single software, we have now grown to become the world\u2019s largest resource of "
+    "quellora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all "
+    "fields thus giving our users a wide choice depending on their interests.")
+    // The run of spaces wraps the second paragraph onto a line of its own.
+    + QString(61, QLatin1Char(' '))
+    + QStringLiteral(
+        "All the programs in the Quellora suite are simple and easy to use. They are not only "
+        "fun to use but also very informative. Try them out today and share your experience "
+        "with your friends and family. ");
+
+const QString kNamePlaceholder = QStringLiteral("Your Name");
+const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
+const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
+const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+const QString kMessagePlaceholder = QStringLiteral("Your Message");
+
+const QString kNoSpaceInEmail = QStringLiteral("Email Address Cannot Contain Space");
+const QString kDistinctEmails = QStringLiteral("Please Enter Distinct Email Addresses");
+const QString kProperEmail = QStringLiteral("Please Enter Proper Email Address");
+
+const char* const kPlaceholderProperty = "zodaraPlaceholder";
+
+bool IsProperEmail(const QString& address)
+{
+    return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+}
+
+} // namespace
+
+const QStringList& frmExitScreen::SupportTexts()
+{
+    static const QStringList texts = {
+        QStringLiteral("Quellora, such as this can be created and maintained only with your "
+                       "support. The best way to support Veilmoor is to visit Veilmoor regularly "
+                       "and take part in the discussions and other activities on the board."),
+        QStringLiteral("Visit Veilmoor regularly. Support Veilmoor by taking part in the "
+                       "discussions and other activities. These softwares cannot be supported "
+                       "and maintained, without you regularly visiting Veilmoor"),
+        QStringLiteral("Veilmoor is a FREE online discussion forum for all things mystic. To help "
+                       "Veilmoor develop and maintain this software visit Veilmoor regularly."),
+        QStringLiteral("Veilmoor needs your help. All you need to do is visit Veilmoor regularly "
+                       "and take part in the various discussions and activites to help us "
+                       "maintain and develop more Quellora."),
+    };
+    return texts;
+}
+
+frmExitScreen::frmExitScreen()
+{
+    setObjectName(QStringLiteral("frmExitScreen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twips::ToPixels(11115), Twips::ToPixels(4725));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::White);
+    palette.setColor(QPalette::WindowText, Colours::Black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* picExitScreenIcon = new QLabel(this);
+    picExitScreenIcon->setObjectName(QStringLiteral("picExitScreenIcon"));
+    picExitScreenIcon->setGeometry(Twips{360, 120, 540, 540}.pixels());
+    picExitScreenIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picExitScreenIcon->setFocusPolicy(Qt::StrongFocus);
+    picExitScreenIcon->setAccessibleName(QStringLiteral("Zodara icon"));
+    QLabel* lblExitScreenCaption = AddLabel(
+        this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
+        {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
+    QLabel* Label2 = AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
+                              {ProgramFont(9.75, Bold), Colours::Black,
+                               Qt::AlignLeft | Qt::AlignTop, true});
+
+    Check1_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption, ProgramFont(14.25));
+    Check1_->setCheckable(true);
+    QPalette visitColours = Check1_->palette();
+    visitColours.setColor(QPalette::ButtonText, Colours::LinkBlue);
+    Check1_->setPalette(visitColours);
+    ShowAsLink(Check1_);
+    connect(Check1_, &QPushButton::clicked, this, &frmExitScreen::VisitHomePage);
+
+    QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
+                                      QStringLiteral("E&xit"),
+                                      ProgramFont(8.25, Plain, FontFace::MsSansSerif));
+    cmdClose->setAutoDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::endRequested);
+
+    BuildReferralBox();
+
+    QGroupBox* Frame6 = AddFrame(this, "Frame6", {7320, 120, 3735, 4575}, Colours::DarkBlue,
+                                 QStringLiteral("Download Quellora"), ProgramFont(9.75, Bold));
+    AddLabel(Frame6, "Label3", {120, 360, 3495, 3855}, kFamilyText,
+             {ProgramFont(9), Colours::White, Qt::AlignLeft | Qt::AlignTop, true});
+    ClickableLabel* lblGoToHome = AddLabel(
+        Frame6, "lblGoToHome", {75, 4250, 3585, 210}, QStringLiteral("Click Here To Visit Quellora"),
+        {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop, false,
+         LabelSize::FitsText});
+    ShowAsLink(lblGoToHome);
+    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenWebPage(PageKey::Quellora); });
+
+    setTabOrder(cmdClose, Check1_);
+    setTabOrder(Check1_, picExitScreenIcon);
+    setTabOrder(picExitScreenIcon, txtName_);
+
+    // The load step, in its order.
+    setWindowTitle(kWindowCaption);
+    lblExitScreenCaption->setText(kWindowCaption);
+    lblExitScreenCaption->adjustSize();
+    setWindowIcon(ProgramIcon());
+    picExitScreenIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    SharedRandom::SeedFromClock();
+    const int k = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
+    Label2->setText(SupportTexts().at(k));
+    // Above every ordinary window, browsers opened from its own links included. Set before
+    // the window is first shown (changing flags later would hide it), and without activating
+    // it: the show that follows activates it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
+    cmdClose->setFocus();
+}
+
+void frmExitScreen::BuildReferralBox()
+{
+    QGroupBox* Frame2 = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
+                                 QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
+    auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
+        auto* box = new QLineEdit(placeholder, Frame2);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(place.pixels());
+        box->setFont(font());
+        box->setAccessibleName(placeholder);
+        box->setProperty(kPlaceholderProperty, placeholder);
+        box->installEventFilter(this);
+        return box;
+    };
+    txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
+    txtEmail_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder);
+    txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
+    txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
+
+    QPushButton* cmdSubmit = AddButton(Frame2, "cmdSubmit", {1920, 1080, 3375, 285},
+                                       QStringLiteral("Refer A Friend &Now"),
+                                       ProgramFont(8.25, Bold));
+    cmdSubmit->setAutoDefault(true);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::SubmitReferral);
+
+    // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
+    // is part of the message that is sent.
+    txtMessage_ = new QPlainTextEdit(QStringLiteral("Your Message\n"), Frame2);
+    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
+    txtMessage_->setTabChangesFocus(true);
+    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage_->setAccessibleName(kMessagePlaceholder);
+    txtMessage_->setProperty(kPlaceholderProperty, kMessagePlaceholder);
+    txtMessage_->installEventFilter(this);
+
+    setTabOrder(txtName_, cmdSubmit);
+    setTabOrder(cmdSubmit, txtEmail_);
+    setTabOrder(txtEmail_, txtFriendEmail_);
+    setTabOrder(txtFriendEmail_, txtFriendName_);
+    setTabOrder(txtFriendName_, txtMessage_);
+}
+
+QString frmExitScreen::TextOf(QObject* box) const
+{
+    if (box == txtMessage_) {
+        // A line break in the message box is CR LF, as the site receives it.
+        return txtMessage_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
+    return static_cast<QLineEdit*>(box)->text();
+}
+
+void frmExitScreen::SetTextOf(QObject* box, const QString& text)
+{
+    if (box == txtMessage_) {
+        txtMessage_->setPlainText(text);
+    } else {
+        static_cast<QLineEdit*>(box)->setText(text);
+    }
+}
+
+bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant placeholder = watched->property(kPlaceholderProperty);
+    if (!placeholder.isValid()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Only moves of the focus within the window count, not a message box coming up.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            break;
+        }
+        const QString trimmed = TrimSpaces(TextOf(watched));
+        if (event->type() == QEvent::FocusIn && trimmed == placeholder.toString()) {
+            SetTextOf(watched, {});
+        } else if (event->type() == QEvent::FocusOut && trimmed.isEmpty()) {
+            SetTextOf(watched, placeholder.toString());
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        if ((watched == txtEmail_ || watched == txtFriendEmail_)
+            && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
+            MessageBoxes::Error(this, kNoSpaceInEmail);
+            static_cast<QWidget*>(watched)->setFocus();
+            return true; // the space is discarded
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmExitScreen::VisitHomePage()
+{
+    // A button that never stays down: every click unticks it again and opens the page once.
+    if (!Check1_->isChecked()) {
+        return;
+    }
+    Check1_->setChecked(false);
+    OpenWebPage(PageKey::HomePage);
+}
+
+void frmExitScreen::SubmitReferral()
+{
+    modTellAFriend::Referral& referral = modTellAFriend::CurrentReferral();
+    referral.Name = TrimSpaces(TextOf(txtName_));
+    referral.Email = TrimSpaces(TextOf(txtEmail_));
+    referral.Message = TrimSpaces(TextOf(txtMessage_));
+    referral.FriendName = TrimSpaces(TextOf(txtFriendName_));
+    referral.FriendEmail = TrimSpaces(TextOf(txtFriendEmail_));
+
+    QString refusal;
+    if (referral.FriendEmail == referral.Email) {
+        refusal = kDistinctEmails;
+    } else if (!IsProperEmail(referral.Email) || !IsProperEmail(referral.FriendEmail)) {
+        refusal = kProperEmail;
+    } else {
+        refusal = modTellAFriend::SubmitReferral();
+    }
+    if (!refusal.isEmpty()) {
+        MessageBoxes::Error(this, refusal);
+    }
+}
+
+void frmExitScreen::closeEvent(QCloseEvent* event)
+{
+    emit endRequested();
+    event->accept();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The exit screen: the last window of every run. It stays above all other windows, asks the
+// user to support the community site, advertises the maker's other programs and carries the
+// refer-a-friend box. Leaving it ends the program.
+class frmExitScreen final : public QWidget {
+    Q_OBJECT
+public:
+    frmExitScreen();
+
+    // The four appeals of which the load step shows one.
+    static const QStringList& SupportTexts();
+
+signals:
+    // "E&xit" or the closing of the window: the program is to end.
+    void endRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildReferralBox();
+    void VisitHomePage();
+    void SubmitReferral();
+    QString TextOf(QObject* box) const;
+    void SetTextOf(QObject* box, const QString& text);
+
+    QPushButton* Check1_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtEmail_ = nullptr;
+    QLineEdit* txtFriendName_ = nullptr;
+    QLineEdit* txtFriendEmail_ = nullptr;
+    QPlainTextEdit* txtMessage_ = nullptr;
+};

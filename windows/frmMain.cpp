@@ -1,0 +1,198 @@
+#include "frmMain.h"
+
+#include "LetterNumerology.h"
+#include "MessageBoxes.h"
+#include "NameBox.h"
+#include "Reading.h"
+#include "frmAbout.h"
+#include "frmDisplay.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kWelcome = QStringLiteral("Welcome to the Zodara !");
+const QString kIntroduction = QStringLiteral(
+    "Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees of "
+    "the zodiac. Get your Zodara Reading now!");
+const QString kPrompt = QStringLiteral("Enter Your Problem Or Name Here");
+const QString kPleaseWait = QStringLiteral("Please Wait");
+const QString kRequestCaption = QStringLiteral("Find My &Zodara Reading");
+const QString kEmptyText = QStringLiteral("Please Enter Your Problem or Name !");
+const QString kNoCapitals =
+    QStringLiteral("Please Enter Your Problem or Name in Capital Letters !");
+
+std::chrono::milliseconds gPause = std::chrono::seconds(3);
+
+// One of the four red dots of the "Please Wait" notice.
+class FilledCircle final : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Colours::Red);
+        painter.setBrush(Colours::Red);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    QWidget* client = SetUpFixedWindow(this, "frmMain", 6570, 4635, Colours::Black);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(ProgramFont(8.25));
+
+    QGroupBox* header = AddFrame(client, "Frame2", {20, 0, 6540, 615}, Colours::Black);
+    AddHeaderBanner(header, {0, 120, 6600, 465});
+
+    QGroupBox* content = AddFrame(client, "Frame1", {20, 600, 6540, 3255}, Colours::Black);
+    AddLabel(content, "Label5", {878, 240, 4815, 195}, kWelcome,
+             {ProgramFont(8.25, Bold), Colours::PaleCyan, Qt::AlignLeft | Qt::AlignTop, false,
+              LabelSize::FitsText});
+    ClickableLabel* introduction = AddLabel(
+        content, "Label2", {120, 480, 6375, 615}, kIntroduction,
+        {ProgramFont(8.25, Bold), Colours::PaleYellow, Qt::AlignHCenter | Qt::AlignTop, true});
+    OpensFullyBrandedPage(introduction);
+    QLabel* prompt = AddLabel(content, "Label1", {1815, 1200, 3330, 195}, kPrompt,
+                              {ProgramFont(8.25, Bold | Underlined), Colours::White,
+                               Qt::AlignLeft | Qt::AlignTop, false, LabelSize::FitsText});
+
+    txtName_ = new NameBox(content);
+    txtName_->setObjectName(QStringLiteral("txtName"));
+    txtName_->setGeometry(Twips{473, 1440, 5625, 585}.pixels());
+    txtName_->setFont(ProgramFont(8.25));
+    QPalette boxColours = txtName_->palette();
+    boxColours.setColor(QPalette::Base, Colours::LightGrey);
+    boxColours.setColor(QPalette::Text, Colours::Black);
+    txtName_->setPalette(boxColours);
+    prompt->setBuddy(txtName_);
+    txtName_->setAccessibleName(kPrompt);
+
+    picMessage_ = new QFrame(content);
+    picMessage_->setObjectName(QStringLiteral("picMessage"));
+    picMessage_->setGeometry(Twips{1800, 2040, 3015, 495}.pixels());
+    picMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picMessage_->setAutoFillBackground(true);
+    picMessage_->setAccessibleName(kPleaseWait);
+    AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
+             {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
+              LabelSize::FitsText});
+    int circleLeft = 1800;
+    for (const char* name : {"shp1", "shp2", "shp3", "shp4"}) {
+        auto* circle = new FilledCircle(picMessage_);
+        circle->setObjectName(QLatin1String(name));
+        circle->setGeometry(Twips{circleLeft, 240, 135, 135}.pixels());
+        circleLeft += 320;
+    }
+    picMessage_->hide();
+
+    cmdNext_ = AddButton(content, "cmdNext", {525, 2640, 5625, 495}, kRequestCaption,
+                         ProgramFont(8.25, Bold), Colours::Silver);
+    connect(cmdNext_, &QPushButton::clicked, this, &frmMain::RequestReading);
+
+    QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);
+    footerBanners_ = AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
+
+    BuildMenus();
+    // The text box comes first in the tab order and has the focus when the window opens.
+    setTabOrder(txtName_, cmdNext_);
+    txtName_->setFocus();
+}
+
+void frmMain::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(kRequestCaption, this, &frmMain::RequestReading)
+        ->setObjectName(QStringLiteral("mnuNext"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("mnuExit"));
+    AddHelpAndDonateMenus(menuBar(), {"Check for Software &Update", "mnuHelp1", "mnuHelp2"},
+                          [this] { frmAbout::ShowModal(this); });
+}
+
+void frmMain::SetPauseForTesting(std::chrono::milliseconds pause)
+{
+    gPause = pause;
+}
+
+void frmMain::RequestReading()
+{
+    // One reading at a time: a request while "Please Wait" shows is ignored.
+    if (pauseRunning_ || !CheckInput()) {
+        return;
+    }
+    // The number is fixed now; typing during the pause does not change this reading.
+    const std::int16_t readingNumber = ComputeReadingNumber(
+        std::u16string_view(reinterpret_cast<const char16_t*>(txtName_->toPlainText().utf16()),
+                            static_cast<std::size_t>(txtName_->toPlainText().size())));
+    if (!CheckCapitals(readingNumber)) {
+        return;
+    }
+    cmdNext_->hide();
+    picMessage_->show();
+    pauseRunning_ = true;
+    // A timer rather than a waiting loop: the windows keep painting and taking input, the CPU
+    // stays idle, and the continuation is dropped if this window is gone by then.
+    QTimer::singleShot(gPause, this, [this, readingNumber] { ShowReadingInPlace(readingNumber); });
+}
+
+bool frmMain::CheckInput()
+{
+    if (!txtName_->toPlainText().isEmpty()) {
+        return true;
+    }
+    MessageBoxes::Information(this, kEmptyText);
+    txtName_->setFocus();
+    return false;
+}
+
+bool frmMain::CheckCapitals(std::int16_t readingNumber)
+{
+    // A text without any capital A to Z has no degree of the zodiac to show.
+    if (readingNumber != 0) {
+        return true;
+    }
+    MessageBoxes::Information(this, kNoCapitals);
+    txtName_->setFocus();
+    return false;
+}
+
+void frmMain::ShowReadingInPlace(std::int16_t readingNumber)
+{
+    pauseRunning_ = false;
+    display_ = frmDisplay::ShowReading(MakeReading(readingNumber));
+    connect(display_, &frmDisplay::backRequested, this, &frmMain::ReturnFromReading,
+            Qt::UniqueConnection);
+    emit readingShown(display_);
+    hide();
+    display_->ShowCentred();
+}
+
+void frmMain::ReturnFromReading()
+{
+    cmdNext_->show();
+    picMessage_->hide();
+    if (display_) {
+        display_->Discard();
+    }
+    show();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing never refuses. A reading still pausing is dropped along with the window.
+    pauseRunning_ = false;
+    emit unloading();
+    event->accept();
+}
