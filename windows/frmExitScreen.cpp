@@ -146,7 +146,7 @@ void frmExitScreen::BuildReferralBox()
         auto* box = new QLineEdit(placeholder, Frame2);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
-        box->setFont(font());
+        box->setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
         box->setAccessibleName(placeholder);
         box->setProperty(kPlaceholderProperty, placeholder);
         box->installEventFilter(this);
@@ -168,6 +168,7 @@ void frmExitScreen::BuildReferralBox()
     txtMessage_ = new QPlainTextEdit(QStringLiteral("Your Message\n"), Frame2);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
+    txtMessage_->setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     txtMessage_->setTabChangesFocus(true);
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setAccessibleName(kMessagePlaceholder);
