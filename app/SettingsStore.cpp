@@ -47,7 +47,8 @@ QString DecodeSetting(const QString& text)
 std::optional<QString> ReadSetting(const QString& section, const QString& key)
 {
     QSettings store = OpenStore();
-    if (store.status() != QSettings::NoError) {
+    // A damaged file (FormatError) still gives the entries Qt could read.
+    if (store.status() == QSettings::AccessError) {
         return std::nullopt;
     }
     return store.value(EntryPath(section, key)).toString();
@@ -55,13 +56,22 @@ std::optional<QString> ReadSetting(const QString& section, const QString& key)
 
 bool WriteSetting(const QString& section, const QString& key, const QString& value)
 {
-    QSettings store = OpenStore();
-    if (store.status() != QSettings::NoError) {
-        return false;
+    {
+        QSettings store = OpenStore();
+        if (store.status() == QSettings::AccessError) {
+            return false;
+        }
+        // Writing a damaged file rewrites it with every entry Qt could read plus this one:
+        // the store is repaired and nothing readable is lost.
+        store.setValue(EntryPath(section, key), value);
+        store.sync();
+        if (store.status() == QSettings::AccessError) {
+            return false;
+        }
     }
-    store.setValue(EntryPath(section, key), value);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    // The status keeps the first error met, so a rewrite of a damaged file cannot report
+    // its own success: read the entry back instead.
+    return ReadSetting(section, key) == value;
 }
 
 } // namespace SettingsStore

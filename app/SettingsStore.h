@@ -19,8 +19,8 @@ QString DecodeSetting(const QString& text);
 // The entry's value, or empty text when there is none; no value when the store cannot be read.
 std::optional<QString> ReadSetting(const QString& section, const QString& key);
 
-// Creates or replaces an entry. False when the store could not be written; a store that
-// could not be read is never written over, so nothing readable in it is lost.
+// Creates or replaces an entry. False when the store could not be written. A damaged store is
+// rewritten with what could be read from it, so nothing readable is lost.
 bool WriteSetting(const QString& section, const QString& key, const QString& value);
 
 } // namespace SettingsStore

@@ -2,6 +2,7 @@
 
 #include "Banners.h"
 #include "ClosingFlow.h"
+#include "EndOnSignal.h"
 #include "MessageBoxes.h"
 #include "ProgramEnd.h"
 #include "RandomGenerator.h"
@@ -18,6 +19,8 @@ int RunZodara(QApplication& application)
     // Closing the last visible window does not end the program: only EndProgram does.
     application.setQuitOnLastWindowClosed(false);
 
+    EndOnTerminationRequests();
+
     SingleInstance instance;
     if (instance.Claim() == SingleInstance::Outcome::AlreadyRunning) {
         // The copy already running is left alone; this one ends before touching anything.
@@ -28,6 +31,10 @@ int RunZodara(QApplication& application)
 
     SharedRandom::SeedFromClock();
     CheckUpdateReminder();
+    // A termination request answered while the reminder's question was open.
+    if (ProgramEnding()) {
+        return 0;
+    }
 
     ClosingFlow flow;
     frmMain* main = flow.CreateMainWindow();
