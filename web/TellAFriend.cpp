@@ -2,6 +2,8 @@
 
 #include "WebPages.h"
 
+#include <QStringEncoder>
+
 #include <array>
 
 namespace modTellAFriend {
@@ -10,9 +12,12 @@ namespace {
 
 QByteArray Encoded(const QString& value)
 {
-    // Unreserved characters stay, every other UTF-8 octet becomes %XX in upper-case hex.
-    // toUtf8 turns a lone surrogate into U+FFFD rather than cutting the value.
-    return value.toUtf8().toPercentEncoding();
+    // A lone surrogate has no UTF-8 form: the stateless encoder writes U+FFFD for it, also at
+    // the very end of the value (QString::toUtf8 would write a "?" that looks typed).
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray octets = toUtf8(value);
+    // Unreserved characters stay, every other octet becomes %XX in upper-case hex.
+    return octets.toPercentEncoding();
 }
 
 struct RequiredValue {

@@ -1,6 +1,41 @@
 #include "NameBox.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+constexpr qsizetype kLongestPastedLine = 2000;
+} // namespace
+
+QString WithShortLines(const QString& text, qsizetype maxLine)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / maxLine + 1);
+    qsizetype lineStart = 0;   // in result
+    qsizetype lastSpace = -1;  // in result, within the current line
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator) {
+            result.append(c);
+            lineStart = result.size();
+            lastSpace = -1;
+            continue;
+        }
+        if (result.size() - lineStart == maxLine) {
+            qsizetype breakAt = lastSpace >= 0 ? lastSpace + 1 : result.size();
+            if (lastSpace < 0 && result.at(breakAt - 1).isHighSurrogate()) {
+                --breakAt; // never between the two halves of one character
+            }
+            result.insert(breakAt, QLatin1Char('\n'));
+            lineStart = breakAt + 1;
+            lastSpace = -1;
+        }
+        if (c == QLatin1Char(' ')) {
+            lastSpace = result.size();
+        }
+        result.append(c);
+    }
+    return result;
+}
 
 NameBox::NameBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -21,4 +56,11 @@ void NameBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void NameBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText()) {
+        insertPlainText(WithShortLines(source->text(), kLongestPastedLine));
+    }
 }

@@ -133,9 +133,9 @@ void frmMain::RequestReading()
         return;
     }
     // The number is fixed now; typing during the pause does not change this reading.
-    const std::int16_t readingNumber = ComputeReadingNumber(
-        std::u16string_view(reinterpret_cast<const char16_t*>(txtName_->toPlainText().utf16()),
-                            static_cast<std::size_t>(txtName_->toPlainText().size())));
+    const QString text = txtName_->toPlainText();
+    const std::int16_t readingNumber = ComputeReadingNumber(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!CheckCapitals(readingNumber)) {
         return;
     }
@@ -143,8 +143,10 @@ void frmMain::RequestReading()
     picMessage_->show();
     pauseRunning_ = true;
     // A timer rather than a waiting loop: the windows keep painting and taking input, the CPU
-    // stays idle, and the continuation is dropped if this window is gone by then.
-    QTimer::singleShot(gPause, this, [this, readingNumber] { ShowReadingInPlace(readingNumber); });
+    // stays idle, and the continuation is dropped if this window is gone by then. A precise
+    // timer: a coarse one (Qt's default for long intervals) may fire up to 5% early.
+    QTimer::singleShot(gPause, Qt::PreciseTimer, this,
+                       [this, readingNumber] { ShowReadingInPlace(readingNumber); });
 }
 
 bool frmMain::CheckInput()
@@ -170,6 +172,11 @@ bool frmMain::CheckCapitals(std::int16_t readingNumber)
 
 void frmMain::ShowReadingInPlace(std::int16_t readingNumber)
 {
+    // The window was closed while the pause ran out: its deletion is still pending, and the
+    // reading goes with it.
+    if (!pauseRunning_) {
+        return;
+    }
     pauseRunning_ = false;
     display_ = frmDisplay::ShowReading(MakeReading(readingNumber));
     connect(display_, &frmDisplay::backRequested, this, &frmMain::ReturnFromReading,

@@ -1,0 +1,300 @@
+// The promotional banners of the main and the reading window: their texts and looks, which
+// footer banner lies in front, and the page that each banner and link text opens.
+
+#include "TestSupport.h"
+
+#include "Banners.h"
+#include "RandomGenerator.h"
+#include "Reading.h"
+#include "WebPages.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kHeaderText = QStringLiteral(
+    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
+    "Visit Veilmoor Now");
+const QString kCoBrandText = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+    "Put your site's name &  link here. See \"Help\" for details.    "
+    "Click Here for more info on co-branding.");
+const QString kFullBrandText = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.");
+
+QByteArray AddressOf(const char* key)
+{
+    return ProductFolderAddress() + "ssd.php?page=" + key;
+}
+
+// The footer label that a click in the middle of the footer banners' rectangle reaches.
+QWidget* FrontFooterBanner(QWidget* window)
+{
+    auto* coBrand = window->findChild<QWidget*>(QStringLiteral("lblCobrand"));
+    return coBrand->parentWidget()->childAt(coBrand->geometry().center());
+}
+
+} // namespace
+
+class TestBanners final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void bannersShowTheirTexts_data();
+    void bannersShowTheirTexts();
+    void onlyBannersHaveTheHandPointer();
+
+    void coBrandNumberOfADraw_data();
+    void coBrandNumberOfADraw();
+    void randomizeBringsOneFooterBannerToTheFront_data();
+    void randomizeBringsOneFooterBannerToTheFront();
+    void readingWindowAlwaysShowsTheCoBrandBanner();
+
+    void clickOpensThePage_data();
+    void clickOpensThePage();
+
+private:
+    frmMain* OpenMainWindow();
+    frmDisplay* OpenReadingWindow();
+    QWidget* OpenWindow(const QString& which);
+};
+
+void TestBanners::initTestCase()
+{
+    PrepareTestApplication();
+}
+
+void TestBanners::cleanup()
+{
+    SharedRandom::SetDrawsForTesting({});
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        delete window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+frmMain* TestBanners::OpenMainWindow()
+{
+    auto* main = new frmMain;
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main)) {
+        qWarning("the main window was not shown");
+    }
+    return main;
+}
+
+frmDisplay* TestBanners::OpenReadingWindow()
+{
+    frmDisplay* display = frmDisplay::ShowReading(MakeReading(44));
+    display->ShowCentred();
+    if (!QTest::qWaitForWindowExposed(display)) {
+        qWarning("the reading window was not shown");
+    }
+    return display;
+}
+
+QWidget* TestBanners::OpenWindow(const QString& which)
+{
+    return which == QLatin1String("main") ? static_cast<QWidget*>(OpenMainWindow())
+                                          : OpenReadingWindow();
+}
+
+void TestBanners::bannersShowTheirTexts_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    const int centred = Qt::AlignHCenter;
+    const int left = Qt::AlignLeft;
+    QTest::newRow("main header") << "main" << "Label61" << kHeaderText << centred;
+    QTest::newRow("main co-brand") << "main" << "lblCobrand" << kCoBrandText << centred;
+    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << kFullBrandText << centred;
+    QTest::newRow("reading header") << "reading" << "Label61" << kHeaderText << centred;
+    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << kCoBrandText << left;
+    QTest::newRow("reading fully-branded") << "reading" << "lblFullBrand" << kFullBrandText
+                                           << left;
+}
+
+void TestBanners::bannersShowTheirTexts()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, banner);
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    auto* label = OpenWindow(window)->findChild<QLabel*>(banner);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    // Shown as it stands: the one "&" of the co-brand text is no access key.
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(!label->buddy());
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->font().bold());
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+}
+
+void TestBanners::onlyBannersHaveTheHandPointer()
+{
+    for (QWidget* window : QList<QWidget*>{OpenMainWindow(), OpenReadingWindow()}) {
+        QStringList withHand;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->testAttribute(Qt::WA_SetCursor)
+                && control->cursor().shape() == Qt::PointingHandCursor) {
+                withHand << control->objectName();
+            }
+        }
+        withHand.sort();
+        QCOMPARE(withHand, QStringList({"Label61", "lblCobrand", "lblFullBrand"}));
+    }
+}
+
+void TestBanners::coBrandNumberOfADraw_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<int>("number");
+    QTest::newRow("zero") << 0.0f << 1;
+    QTest::newRow("one twelfth") << 1.0f / 12.0f << 2;
+    QTest::newRow("a quarter: 2.5 goes to even 2") << 0.25f << 2;
+    QTest::newRow("a half") << 0.5f << 4;
+    QTest::newRow("three quarters: 6.5 goes to even 6") << 0.75f << 6;
+    QTest::newRow("eleven twelfths") << 11.0f / 12.0f << 7;
+    QTest::newRow("largest draw below one") << std::nextafter(1.0f, 0.0f) << 7;
+}
+
+void TestBanners::coBrandNumberOfADraw()
+{
+    QFETCH(float, draw);
+    QFETCH(int, number);
+    QCOMPARE(CoBrandNumber(draw), number);
+}
+
+void TestBanners::randomizeBringsOneFooterBannerToTheFront_data()
+{
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QByteArray>("address");
+    const QByteArray coBrand = AddressOf("co-brand");
+    const QByteArray fullyBranded = AddressOf("fully-branded");
+    QTest::newRow("as created") << QList<float>{} << "lblCobrand" << coBrand;
+    QTest::newRow("1 brings co-brand") << QList<float>{0.0f} << "lblCobrand" << coBrand;
+    QTest::newRow("2 brings fully-branded") << QList<float>{0.25f} << "lblFullBrand"
+                                            << fullyBranded;
+    QTest::newRow("3 brings co-brand") << QList<float>{0.4f} << "lblCobrand" << coBrand;
+    QTest::newRow("6 brings fully-branded") << QList<float>{0.75f} << "lblFullBrand"
+                                            << fullyBranded;
+    QTest::newRow("7 keeps co-brand") << QList<float>{0.95f} << "lblCobrand" << coBrand;
+    QTest::newRow("7 keeps fully-branded") << QList<float>{0.25f, 0.95f} << "lblFullBrand"
+                                           << fullyBranded;
+    QTest::newRow("5 brings co-brand back") << QList<float>{0.25f, 0.7f} << "lblCobrand"
+                                            << coBrand;
+}
+
+void TestBanners::randomizeBringsOneFooterBannerToTheFront()
+{
+    QFETCH(QList<float>, draws);
+    QFETCH(QString, front);
+    QFETCH(QByteArray, address);
+    frmMain* main = OpenMainWindow();
+    for (float draw : draws) {
+        SharedRandom::SetDrawsForTesting([draw] { return draw; });
+        CoBrand_Randomize(main->footerBanners());
+    }
+
+    QWidget* reached = FrontFooterBanner(main);
+    QVERIFY(reached);
+    QCOMPARE(reached->objectName(), front);
+    AddressRecorder recorder;
+    QTest::mouseClick(reached, Qt::LeftButton, {}, reached->rect().center());
+    QCOMPARE(recorder.addresses, QList<QByteArray>{address});
+}
+
+void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
+{
+    // A run in which the main window shows the fully-branded banner, through a reading and Back.
+    frmMain::SetPauseForTesting(10ms);
+    frmMain* main = OpenMainWindow();
+    SharedRandom::SetDrawsForTesting([] { return 0.25f; });
+    CoBrand_Randomize(main->footerBanners());
+    QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("john"));
+    QSignalSpy shown(main, &frmMain::readingShown);
+    main->RequestReading();
+    QTRY_COMPARE(shown.count(), 1);
+
+    auto* display = shown.first().first().value<frmDisplay*>();
+    QTRY_VERIFY(display->isVisible());
+    QWidget* reached = FrontFooterBanner(display);
+    QCOMPARE(reached->objectName(), QStringLiteral("lblCobrand"));
+    AddressRecorder recorder;
+    QTest::mouseClick(reached, Qt::LeftButton, {}, reached->rect().center());
+    QCOMPARE(recorder.addresses, QList<QByteArray>{AddressOf("co-brand")});
+
+    display->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QTRY_VERIFY(main->isVisible());
+    QCOMPARE(FrontFooterBanner(main)->objectName(), QStringLiteral("lblFullBrand"));
+}
+
+void TestBanners::clickOpensThePage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("main header") << "main" << "Label61" << AddressOf("home-page");
+    QTest::newRow("main co-brand") << "main" << "lblCobrand" << AddressOf("co-brand");
+    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << AddressOf("fully-branded");
+    QTest::newRow("main introduction") << "main" << "Label2" << AddressOf("fully-branded");
+    QTest::newRow("reading header") << "reading" << "Label61" << AddressOf("home-page");
+    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << AddressOf("co-brand");
+    QTest::newRow("reading Interpretation heading") << "reading" << "Label1"
+                                                    << AddressOf("fully-branded");
+}
+
+void TestBanners::clickOpensThePage()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, address);
+    QWidget* opened = OpenWindow(window);
+    auto* label = opened->findChild<QWidget*>(control);
+    QVERIFY(label);
+    const int windowsBefore = QApplication::topLevelWidgets().size();
+
+    AddressRecorder recorder;
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    QCOMPARE(recorder.addresses, QList<QByteArray>{address});
+    // A press that ends outside the label is no click.
+    QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+    QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().bottomRight() + QPoint(5, 5));
+    QTest::mouseClick(label, Qt::RightButton, {}, label->rect().center());
+    QCOMPARE(recorder.addresses.size(), 1);
+
+    QVERIFY(opened->isVisible());
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+QTEST_MAIN(TestBanners)
+#include "test_banners.moc"

@@ -1,0 +1,635 @@
+#include "RandomGenerator.h"
+#include "TellAFriend.h"
+#include "TestSupport.h"
+#include "WebPages.h"
+#include "frmExitScreen.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The layout is drawn in twips, 15 to a pixel.
+QRect FromTwips(int left, int top, int width, int height)
+{
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QString TextOfBox(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->text();
+    }
+    return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
+}
+
+void SetTextOfBox(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+    } else {
+        qobject_cast<QPlainTextEdit*>(box)->setPlainText(text);
+    }
+}
+
+// The full referral address with the given name; the other values are those that
+// FillGoodReferral leaves in the boxes.
+QByteArray ReferralWithName(const QByteArray& encodedName)
+{
+    return PageAddress(PageKey::ReferAFriend) + "&taf1=" + encodedName
+        + "&taf2=ann%40example.com&taf3=Your%20Message%0D%0A&taf4=Bob"
+          "&taf5=bob%40example.org&taf6="
+        + ProductFolderAddress().toPercentEncoding();
+}
+
+} // namespace
+
+class TestExitScreen final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void windowAndTexts();
+    void places_data();
+    void places();
+    void supportTextFollowsDraw_data();
+    void supportTextFollowsDraw();
+    void focusStartsOnExitAndFollowsOrder();
+    void exitKeysRequestEnd_data();
+    void exitKeysRequestEnd();
+    void closingRequestsEnd();
+    void visitButtonOpensHomePageEachTime_data();
+    void visitButtonOpensHomePageEachTime();
+    void quelloraLinkOpensItsPage();
+
+    void referralBoxStartsWithPlaceholders();
+    void placeholderOnFocusIn_data();
+    void placeholderOnFocusIn();
+    void placeholderOnFocusOut_data();
+    void placeholderOnFocusOut();
+    void spaceInEmailIsRefused_data();
+    void spaceInEmailIsRefused();
+    void submitChecks_data();
+    void submitChecks();
+    void emptiedMessageIsRefused();
+    void typedReferralIsSentTrimmed();
+    void valuesArriveEncoded_data();
+    void valuesArriveEncoded();
+
+private:
+    frmExitScreen* Open();
+    template <typename T> T* Child(const char* name) const
+    {
+        T* child = screen_->findChild<T*>(QLatin1String(name));
+        if (!child) {
+            qFatal("no control %s", name);
+        }
+        return child;
+    }
+    void FillGoodReferral();
+
+    QPointer<frmExitScreen> screen_;
+};
+
+void TestExitScreen::initTestCase()
+{
+    PrepareTestApplication();
+}
+
+void TestExitScreen::cleanup()
+{
+    SharedRandom::SetDrawsForTesting({});
+    delete screen_;
+}
+
+frmExitScreen* TestExitScreen::Open()
+{
+    screen_ = new frmExitScreen;
+    screen_->show();
+    if (!QTest::qWaitForWindowActive(screen_)) {
+        qFatal("the exit screen did not become active");
+    }
+    return screen_;
+}
+
+void TestExitScreen::FillGoodReferral()
+{
+    Child<QLineEdit>("txtName")->setText(QStringLiteral("Ann"));
+    Child<QLineEdit>("txtEmail")->setText(QStringLiteral("ann@example.com"));
+    Child<QLineEdit>("txtFriendName")->setText(QStringLiteral("Bob"));
+    Child<QLineEdit>("txtFriendEmail")->setText(QStringLiteral("bob@example.org"));
+}
+
+void TestExitScreen::windowAndTexts()
+{
+    Open();
+    QCOMPARE(screen_->size(), QSize(741, 315));
+    QCOMPARE(screen_->minimumSize(), screen_->maximumSize());
+    QCOMPARE(screen_->windowTitle(), QStringLiteral("Zodara v1.15"));
+    QCOMPARE(Child<QLabel>("lblExitScreenCaption")->text(), QStringLiteral("Zodara v1.15"));
+    QVERIFY(!screen_->windowIcon().isNull());
+    QVERIFY(!Child<QLabel>("picExitScreenIcon")->pixmap().isNull());
+
+    const Qt::WindowFlags flags = screen_->windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    auto* Check1 = Child<QPushButton>("Check1");
+    QCOMPARE(Check1->text(), QStringLiteral("Click Here To Visit Veilmoor Now"));
+    QVERIFY(Check1->isCheckable());
+    QVERIFY(!Check1->isChecked());
+    QCOMPARE(Child<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(Child<QGroupBox>("Frame6")->title(), QStringLiteral("Download Quellora"));
+    QCOMPARE(Child<QLabel>("lblGoToHome")->text(), QStringLiteral("Click Here To Visit Quellora"));
+
+    const QString firstPiece = QStringLiteral(
+        "If you have enjoyed this software you will surely be interested in our other Quellora. "
+        "From a single software, we have now grown to become the world\u2019s largest resource "
+        "of quellora. Be it astrology, psychic, tarot, numerology or occult, we have programs in "
+        "all fields thus giving our users a wide choice depending on their interests.");
+    const QString secondPiece = QStringLiteral(
+        "All the programs in the Quellora suite are simple and easy to use. They are not only "
+        "fun to use but also very informative. Try them out today and share your experience "
+        "with your friends and family. ");
+    QCOMPARE(Child<QLabel>("Label3")->text(),
+             firstPiece + QString(61, QLatin1Char(' ')) + secondPiece);
+}
+
+void TestExitScreen::places_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("fitsText");
+
+    const QString window = QStringLiteral("frmExitScreen");
+    const QString referral = QStringLiteral("Frame2");
+    const QString family = QStringLiteral("Frame6");
+    const auto row = [](const char* name, const QString& parent, QRect place,
+                        bool fitsText = false) {
+        QTest::newRow(name) << QString::fromLatin1(name) << parent << place << fitsText;
+    };
+    row("picExitScreenIcon", window, FromTwips(360, 120, 540, 540));
+    row("lblExitScreenCaption", window, FromTwips(1080, 240, 0, 0), true);
+    row("Label2", window, FromTwips(120, 840, 6975, 1095));
+    row("Check1", window, FromTwips(30, 2040, 7185, 555));
+    row("cmdClose", window, FromTwips(6000, 2760, 1245, 375));
+    row("Frame2", window, FromTwips(120, 3240, 7065, 1455));
+    row("Frame6", window, FromTwips(7320, 120, 3735, 4575));
+    row("Label3", family, FromTwips(120, 360, 3495, 3855));
+    row("lblGoToHome", family, FromTwips(75, 4250, 3585, 210), true);
+    row("txtName", referral, FromTwips(85, 360, 3375, 285));
+    row("txtEmail", referral, FromTwips(3600, 360, 3375, 285));
+    row("txtFriendName", referral, FromTwips(85, 720, 3375, 285));
+    row("txtFriendEmail", referral, FromTwips(3600, 720, 3375, 285));
+    row("cmdSubmit", referral, FromTwips(1920, 1080, 3375, 285));
+    row("txtMessage", referral, FromTwips(4800, 3600, 1815, 495));
+}
+
+void TestExitScreen::places()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(bool, fitsText);
+
+    Open();
+    auto* control = screen_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (fitsText) {
+        QCOMPARE(control->pos(), place.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), place);
+    }
+}
+
+void TestExitScreen::supportTextFollowsDraw_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("draw 0 gives the first text")
+        << 0.0f << 0
+        << QStringLiteral("Quellora, such as this can be created and maintained only with your "
+                          "support. The best way to support Veilmoor is to visit Veilmoor "
+                          "regularly and take part in the discussions and other activities on "
+                          "the board.");
+    QTest::newRow("draw 0.25 gives the second text")
+        << 0.25f << 1
+        << QStringLiteral("Visit Veilmoor regularly. Support Veilmoor by taking part in the "
+                          "discussions and other activities. These softwares cannot be "
+                          "supported and maintained, without you regularly visiting Veilmoor");
+    QTest::newRow("draw 0.5 gives the third text")
+        << 0.5f << 2
+        << QStringLiteral("Veilmoor is a FREE online discussion forum for all things mystic. To "
+                          "help Veilmoor develop and maintain this software visit Veilmoor "
+                          "regularly.");
+    QTest::newRow("largest draw gives the fourth text")
+        << 0.99999994f << 3
+        << QStringLiteral("Veilmoor needs your help. All you need to do is visit Veilmoor "
+                          "regularly and take part in the various discussions and activites to "
+                          "help us maintain and develop more Quellora.");
+}
+
+void TestExitScreen::supportTextFollowsDraw()
+{
+    QFETCH(float, draw);
+    QFETCH(int, k);
+    QFETCH(QString, text);
+
+    SharedRandom::SetDrawsForTesting([draw] { return draw; });
+    Open();
+    QCOMPARE(Child<QLabel>("Label2")->text(), text);
+    QCOMPARE(frmExitScreen::SupportTexts().size(), 4);
+    QCOMPARE(frmExitScreen::SupportTexts().at(k), text);
+}
+
+void TestExitScreen::focusStartsOnExitAndFollowsOrder()
+{
+    Open();
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdClose"));
+
+    const QStringList expected = {
+        QStringLiteral("Check1"),        QStringLiteral("picExitScreenIcon"),
+        QStringLiteral("txtName"),       QStringLiteral("cmdSubmit"),
+        QStringLiteral("txtEmail"),      QStringLiteral("txtFriendEmail"),
+        QStringLiteral("txtFriendName"), QStringLiteral("txtMessage"),
+        QStringLiteral("cmdClose"), // and round again: nothing else takes the focus
+    };
+    QStringList walked;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, expected);
+}
+
+void TestExitScreen::exitKeysRequestEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
+}
+
+void TestExitScreen::exitKeysRequestEnd()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    Open();
+    QSignalSpy end(screen_.data(), &frmExitScreen::endRequested);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    QTRY_COMPARE(end.count(), 1);
+}
+
+void TestExitScreen::closingRequestsEnd()
+{
+    Open();
+    QSignalSpy end(screen_.data(), &frmExitScreen::endRequested);
+    QVERIFY(screen_->close());
+    QCOMPARE(end.count(), 1);
+}
+
+void TestExitScreen::visitButtonOpensHomePageEachTime_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("presses");
+
+    QTest::newRow("one click") << false << 1;
+    QTest::newRow("two clicks") << false << 2;
+    QTest::newRow("Space") << true << 1;
+}
+
+void TestExitScreen::visitButtonOpensHomePageEachTime()
+{
+    QFETCH(bool, byKeyboard);
+    QFETCH(int, presses);
+
+    AddressRecorder recorder;
+    Open();
+    auto* Check1 = Child<QPushButton>("Check1");
+    for (int press = 0; press < presses; ++press) {
+        if (byKeyboard) {
+            Check1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Check1, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(Check1, Qt::LeftButton);
+        }
+        QVERIFY(!Check1->isChecked());
+        QVERIFY(!Check1->isDown());
+    }
+    QCOMPARE(recorder.addresses, QList<QByteArray>(presses, PageAddress(PageKey::HomePage)));
+}
+
+void TestExitScreen::quelloraLinkOpensItsPage()
+{
+    AddressRecorder recorder;
+    Open();
+    QSignalSpy end(screen_.data(), &frmExitScreen::endRequested);
+    QTest::mouseClick(Child<QLabel>("lblGoToHome"), Qt::LeftButton);
+    QCOMPARE(recorder.addresses, QList<QByteArray>{PageAddress(PageKey::Quellora)});
+    QVERIFY(screen_->isVisible());
+    QCOMPARE(end.count(), 0);
+}
+
+void TestExitScreen::referralBoxStartsWithPlaceholders()
+{
+    Open();
+    QCOMPARE(Child<QGroupBox>("Frame2")->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(Child<QLineEdit>("txtName")->text(), QStringLiteral("Your Name"));
+    QCOMPARE(Child<QLineEdit>("txtEmail")->text(), QStringLiteral("Your Email Address"));
+    QCOMPARE(Child<QLineEdit>("txtFriendName")->text(), QStringLiteral("Friend's Name"));
+    QCOMPARE(Child<QLineEdit>("txtFriendEmail")->text(), QStringLiteral("Friend's Email Address"));
+    QCOMPARE(Child<QPlainTextEdit>("txtMessage")->toPlainText(), QStringLiteral("Your Message\n"));
+    QCOMPARE(Child<QPushButton>("cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+}
+
+void TestExitScreen::placeholderOnFocusIn_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("txtName placeholder cleared") << "txtName" << "Your Name" << "";
+    QTest::newRow("txtEmail placeholder cleared") << "txtEmail" << "Your Email Address" << "";
+    QTest::newRow("txtFriendName placeholder cleared") << "txtFriendName" << "Friend's Name" << "";
+    QTest::newRow("txtFriendEmail placeholder cleared")
+        << "txtFriendEmail" << "Friend's Email Address" << "";
+    QTest::newRow("placeholder between spaces cleared") << "txtName" << "  Your Name " << "";
+    QTest::newRow("placeholder in lower case kept") << "txtName" << "your name" << "your name";
+    QTest::newRow("another box's placeholder kept")
+        << "txtName" << "Your Email Address" << "Your Email Address";
+    QTest::newRow("typed text kept") << "txtEmail" << "ann@example.com" << "ann@example.com";
+    QTest::newRow("initial message with line break kept")
+        << "txtMessage" << "Your Message\n" << "Your Message\n";
+    QTest::newRow("message placeholder cleared") << "txtMessage" << "Your Message" << "";
+}
+
+void TestExitScreen::placeholderOnFocusIn()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    Open();
+    auto* target = Child<QWidget>(box.toLatin1().constData());
+    SetTextOfBox(target, before);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(TextOfBox(target), after);
+}
+
+void TestExitScreen::placeholderOnFocusOut_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("empty txtName") << "txtName" << "" << "Your Name";
+    QTest::newRow("empty txtEmail") << "txtEmail" << "" << "Your Email Address";
+    QTest::newRow("empty txtFriendName") << "txtFriendName" << "" << "Friend's Name";
+    QTest::newRow("empty txtFriendEmail") << "txtFriendEmail" << "" << "Friend's Email Address";
+    QTest::newRow("empty txtMessage, without line break") << "txtMessage" << "" << "Your Message";
+    QTest::newRow("only spaces") << "txtName" << "   " << "Your Name";
+    QTest::newRow("text with spaces kept untrimmed") << "txtName" << " Ann " << " Ann ";
+    QTest::newRow("a line break is not a space") << "txtMessage" << "\n" << "\n";
+}
+
+void TestExitScreen::placeholderOnFocusOut()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    Open();
+    auto* target = Child<QWidget>(box.toLatin1().constData());
+    target->setFocus(Qt::TabFocusReason);
+    SetTextOfBox(target, before);
+    Child<QWidget>("cmdClose")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(TextOfBox(target), after);
+}
+
+void TestExitScreen::spaceInEmailIsRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("space between letters") << "txtEmail" << "ann @x" << "ann@x" << 1;
+    QTest::newRow("three spaces, three messages") << "txtFriendEmail" << "b  o b" << "bob" << 3;
+    // The message box takes the focus away while the box is empty: the placeholder must not
+    // come back.
+    QTest::newRow("space into the emptied box") << "txtEmail" << " " << "" << 1;
+    QTest::newRow("a name may hold spaces") << "txtName" << "Ann Lee" << "Ann Lee" << 0;
+}
+
+void TestExitScreen::spaceInEmailIsRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(int, messages);
+
+    Open();
+    auto* target = Child<QLineEdit>(box.toLatin1().constData());
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(target->text(), QString());
+
+    MessageAnswerer answerer(QMessageBox::Ok);
+    answerer.answerAll();
+    QTest::keyClicks(target, typed);
+    QCOMPARE(answerer.seen.size(), messages);
+    for (const SeenMessage& seen : std::as_const(answerer.seen)) {
+        QCOMPARE(seen.title, QStringLiteral("Zodara"));
+        QCOMPARE(seen.text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(seen.icon, int(QMessageBox::Critical));
+        QCOMPARE(seen.buttons, int(QMessageBox::Ok));
+    }
+    QCOMPARE(target->text(), kept);
+    // The window's own focus: the offscreen platform does not give the activation back to
+    // the window after the box, as a window manager does.
+    QCOMPARE(screen_->focusWidget(), target);
+}
+
+void TestExitScreen::submitChecks_data()
+{
+    // A null text leaves the box as the exit screen filled it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("refusal"); // empty when the referral is sent
+
+    const QString untouched;
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
+    const QString ann = QStringLiteral("ann@example.com");
+    const QString bob = QStringLiteral("bob@example.org");
+
+    QTest::newRow("untouched boxes")
+        << untouched << untouched << untouched << untouched << untouched << proper;
+    QTest::newRow("same e-mail with extra spaces")
+        << "Ann" << ann << "Bob" << "  ann@example.com " << untouched << distinct;
+    QTest::newRow("distinct is checked before proper")
+        << "Ann" << "nomail" << "Bob" << "nomail" << untouched << distinct;
+    QTest::newRow("e-mails differing in case only are distinct")
+        << "Ann" << "Ann@Example.com" << "Bob" << ann << untouched << QString();
+    QTest::newRow("@ without full stop") << "Ann" << "ann@example" << "Bob" << bob << untouched
+                                         << proper;
+    QTest::newRow("friend's e-mail without @")
+        << "Ann" << ann << "Bob" << "bob.example.org" << untouched << proper;
+    QTest::newRow("full stop before @") << "Ann" << "ann.lee@x" << "Bob" << bob << untouched
+                                        << QString();
+    QTest::newRow("nothing after @ but a full stop")
+        << "Ann" << "a@." << "Bob" << bob << untouched << QString();
+    QTest::newRow("name left as placeholder")
+        << untouched << ann << "Bob" << bob << untouched << "Please Enter Your Name";
+    QTest::newRow("name of spaces only")
+        << "   " << ann << "Bob" << bob << untouched << "Please Enter Your Name";
+    QTest::newRow("placeholder in lower case is a name")
+        << "your name" << ann << "Bob" << bob << untouched << QString();
+    QTest::newRow("message left as placeholder")
+        << "Ann" << ann << "Bob" << bob << "Your Message" << "Please Enter Your Message";
+    QTest::newRow("friend's name left as placeholder")
+        << "Ann" << ann << untouched << bob << untouched << "Please Enter Your Friend's Name";
+}
+
+void TestExitScreen::submitChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, message);
+    QFETCH(QString, refusal);
+
+    AddressRecorder recorder;
+    Open();
+    const std::pair<const char*, QString> entries[] = {
+        {"txtName", name}, {"txtEmail", email}, {"txtFriendName", friendName},
+        {"txtFriendEmail", friendEmail}, {"txtMessage", message}};
+    for (const auto& [box, text] : entries) {
+        if (!text.isNull()) {
+            SetTextOfBox(Child<QWidget>(box), text);
+        }
+    }
+
+    MessageAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    if (refusal.isEmpty()) {
+        QCOMPARE(answerer.seen.size(), 0);
+        QCOMPARE(recorder.addresses.size(), 1);
+        QCOMPARE(recorder.addresses.first(), modTellAFriend::LastReferralAddress());
+    } else {
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, refusal);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
+        QCOMPARE(answerer.seen.first().icon, int(QMessageBox::Critical));
+        QCOMPARE(answerer.seen.first().buttons, int(QMessageBox::Ok));
+        QCOMPARE(recorder.addresses.size(), 0);
+    }
+}
+
+void TestExitScreen::emptiedMessageIsRefused()
+{
+    AddressRecorder recorder;
+    Open();
+    FillGoodReferral();
+    auto* txtMessage = Child<QPlainTextEdit>("txtMessage");
+    txtMessage->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(txtMessage, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(txtMessage, Qt::Key_Delete);
+    QCOMPARE(txtMessage->toPlainText(), QString());
+    QTest::keyClick(txtMessage, Qt::Key_Tab);
+    QVERIFY(!txtMessage->hasFocus());
+    QCOMPARE(txtMessage->toPlainText(), QStringLiteral("Your Message"));
+
+    MessageAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("Please Enter Your Message"));
+    QCOMPARE(recorder.addresses.size(), 0);
+}
+
+void TestExitScreen::typedReferralIsSentTrimmed()
+{
+    AddressRecorder recorder;
+    Open();
+    const std::pair<const char*, QString> typing[] = {
+        {"txtName", QStringLiteral("  Ann Lee  ")},
+        {"txtEmail", QStringLiteral("ann@example.com")},
+        {"txtFriendName", QStringLiteral("Bob")},
+        {"txtFriendEmail", QStringLiteral("bob@example.org")}};
+    for (const auto& [box, text] : typing) {
+        auto* target = Child<QLineEdit>(box);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::keyClicks(target, text);
+    }
+
+    MessageAnswerer answerer(QMessageBox::Ok);
+    auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
+    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 0);
+    const QByteArray expected = ReferralWithName("Ann%20Lee");
+    QCOMPARE(recorder.addresses, QList<QByteArray>{expected});
+
+    // The boxes keep their texts, and a second click sends the same referral again.
+    QCOMPARE(Child<QLineEdit>("txtName")->text(), QStringLiteral("  Ann Lee  "));
+    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    QCOMPARE(recorder.addresses, QList<QByteArray>(2, expected));
+    QVERIFY(screen_->isVisible());
+}
+
+void TestExitScreen::valuesArriveEncoded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("encoded");
+
+    QTest::newRow("characters that shape a query")
+        << "a&b=c#d?e+f%g;h" << QByteArray("a%26b%3Dc%23d%3Fe%2Bf%25g%3Bh");
+    QTest::newRow("encoded-looking text") << "%41%7E" << QByteArray("%2541%257E");
+    QTest::newRow("unreserved characters stay") << "A-z_0.9~" << QByteArray("A-z_0.9~");
+    QTest::newRow("letters outside ASCII as UTF-8")
+        << QStringLiteral("Zo\u00eb \u00e9") << QByteArray("Zo%C3%AB%20%C3%A9");
+    QTest::newRow("tabs survive trimming") << "\tAnn\t" << QByteArray("%09Ann%09");
+}
+
+void TestExitScreen::valuesArriveEncoded()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, encoded);
+
+    AddressRecorder recorder;
+    Open();
+    FillGoodReferral();
+    Child<QLineEdit>("txtName")->setText(name);
+    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWithName(encoded)});
+}
+
+QTEST_MAIN(TestExitScreen)
+#include "test_exit_screen.moc"

@@ -1,0 +1,458 @@
+// The main window: its layout, the text box, the request for a reading with its checks and
+// pause, the swap with the reading window and back, and the menus.
+
+#include "TestSupport.h"
+
+#include "WebPages.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kEmptyText = QStringLiteral("Please Enter Your Problem or Name !");
+const QString kNoCapitals =
+    QStringLiteral("Please Enter Your Problem or Name in Capital Letters !");
+
+QByteArray AddressOf(const char* key)
+{
+    return ProductFolderAddress() + "ssd.php?page=" + key;
+}
+
+QList<frmDisplay*> ReadingWindows()
+{
+    QList<frmDisplay*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* display = qobject_cast<frmDisplay*>(window)) {
+            found.append(display);
+        }
+    }
+    return found;
+}
+
+frmDisplay* VisibleReadingWindow()
+{
+    for (frmDisplay* display : ReadingWindows()) {
+        if (display->isVisible()) {
+            return display;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindow final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clientAreaIsFixed();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void everyControlExistsInItsContainer_data();
+    void everyControlExistsInItsContainer();
+
+    void typedLettersBecomeCapitals_data();
+    void typedLettersBecomeCapitals();
+    void pastedTextKeepsItsCase();
+    void enterStartsANewLineAndNoReading();
+
+    void refusedRequestLeavesTheWindowReady_data();
+    void refusedRequestLeavesTheWindowReady();
+    void requestShowsPleaseWaitThenTheReading();
+    void secondRequestDuringThePauseIsIgnored();
+    void closingDuringThePauseDropsTheReading_data();
+    void closingDuringThePauseDropsTheReading();
+    void backRestoresTheWindowAndANewReadingGetsAFreshWindow();
+
+    void menusHoldTheirItemsInOrder();
+    void menuItemsOpenTheirPages_data();
+    void menuItemsOpenTheirPages();
+
+private:
+    frmMain* OpenMainWindow();
+    void Request(frmMain* main);
+};
+
+void TestMainWindow::initTestCase()
+{
+    PrepareTestApplication();
+}
+
+void TestMainWindow::init()
+{
+    frmMain::SetPauseForTesting(20ms);
+}
+
+void TestMainWindow::cleanup()
+{
+    // Menus are windows of their own, deleted with their window: hold on to them weakly.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        delete window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+frmMain* TestMainWindow::OpenMainWindow()
+{
+    auto* main = new frmMain;
+    main->show();
+    if (!QTest::qWaitForWindowActive(main)) {
+        qWarning("the main window did not become active");
+    }
+    return main;
+}
+
+void TestMainWindow::Request(frmMain* main)
+{
+    main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+}
+
+void TestMainWindow::clientAreaIsFixed()
+{
+    frmMain* main = OpenMainWindow();
+    // 6570 x 4635 twips below the menu bar.
+    QCOMPARE(main->centralWidget()->size(), QSize(438, 309));
+    QCOMPARE(main->centralWidget()->y(), main->menuBar()->height());
+    QCOMPARE(main->minimumSize(), main->maximumSize());
+    QCOMPARE(main->windowTitle(), QStringLiteral("Zodara v1.15"));
+    QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(main->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void TestMainWindow::controlsSitWhereTheLayoutPutsThem_data()
+{
+    // Pixels relative to the containing frame: the twips of the layout divided by 15.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("header frame") << "Frame2" << QRect(1, 0, 436, 41);
+    QTest::newRow("content frame") << "Frame1" << QRect(1, 40, 436, 217);
+    QTest::newRow("footer frame") << "Frame5" << QRect(1, 256, 436, 52);
+    QTest::newRow("introduction") << "Label2" << QRect(8, 32, 425, 41);
+    QTest::newRow("text box") << "txtName" << QRect(32, 96, 375, 39);
+    QTest::newRow("please wait") << "picMessage" << QRect(120, 136, 201, 33);
+    QTest::newRow("button") << "cmdNext" << QRect(35, 176, 375, 33);
+    QTest::newRow("co-brand banner") << "lblCobrand" << QRect(12, 8, 415, 41);
+    QTest::newRow("fully-branded banner") << "lblFullBrand" << QRect(12, 8, 415, 41);
+}
+
+void TestMainWindow::controlsSitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    frmMain* main = OpenMainWindow();
+    auto* control = main->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+}
+
+void TestMainWindow::everyControlExistsInItsContainer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("Frame2") << "Frame2" << "clientArea";
+    QTest::newRow("Label61") << "Label61" << "Frame2";
+    QTest::newRow("Frame1") << "Frame1" << "clientArea";
+    QTest::newRow("Label5") << "Label5" << "Frame1";
+    QTest::newRow("Label2") << "Label2" << "Frame1";
+    QTest::newRow("Label1") << "Label1" << "Frame1";
+    QTest::newRow("txtName") << "txtName" << "Frame1";
+    QTest::newRow("picMessage") << "picMessage" << "Frame1";
+    QTest::newRow("pi") << "pi" << "picMessage";
+    QTest::newRow("shp1") << "shp1" << "picMessage";
+    QTest::newRow("shp2") << "shp2" << "picMessage";
+    QTest::newRow("shp3") << "shp3" << "picMessage";
+    QTest::newRow("shp4") << "shp4" << "picMessage";
+    QTest::newRow("cmdNext") << "cmdNext" << "Frame1";
+    QTest::newRow("Frame5") << "Frame5" << "clientArea";
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << "Frame5";
+    QTest::newRow("lblCobrand") << "lblCobrand" << "Frame5";
+}
+
+void TestMainWindow::everyControlExistsInItsContainer()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    frmMain* main = OpenMainWindow();
+    QCOMPARE(main->objectName(), QStringLiteral("frmMain"));
+    const QList<QWidget*> controls = main->findChildren<QWidget*>(name);
+    QCOMPARE(controls.size(), 1);
+    QVERIFY(controls.first()->parentWidget());
+    QCOMPARE(controls.first()->parentWidget()->objectName(), container);
+}
+
+void TestMainWindow::typedLettersBecomeCapitals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lower-case name") << "john" << "JOHN";
+    QTest::newRow("mixed case with spaces and digits") << "Mary ann 2" << "MARY ANN 2";
+    QTest::newRow("signs next to the letter range") << "`a{z}@" << "`A{Z}@";
+}
+
+void TestMainWindow::typedLettersBecomeCapitals()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    frmMain* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QVERIFY(txtName->hasFocus());
+    QTest::keyClicks(txtName, typed);
+    QCOMPARE(txtName->toPlainText(), shown);
+}
+
+void TestMainWindow::pastedTextKeepsItsCase()
+{
+    frmMain* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(txtName, QStringLiteral("ab"));
+    txtName->insertPlainText(QStringLiteral("john"));
+    QCOMPARE(txtName->toPlainText(), QStringLiteral("ABjohn"));
+}
+
+void TestMainWindow::enterStartsANewLineAndNoReading()
+{
+    frmMain* main = OpenMainWindow();
+    QSignalSpy shown(main, &frmMain::readingShown);
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(txtName, QStringLiteral("john"));
+    QTest::keyClick(txtName, Qt::Key_Return);
+    QTest::keyClick(txtName, Qt::Key_Enter);
+    QTest::keyClicks(txtName, QStringLiteral("x"));
+    QCOMPARE(txtName->toPlainText(), QStringLiteral("JOHN\n\nX"));
+    QTest::qWait(100);
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isVisible());
+    QVERIFY(!main->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
+    QVERIFY(ReadingWindows().isEmpty());
+}
+
+void TestMainWindow::refusedRequestLeavesTheWindowReady_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty box") << "" << kEmptyText;
+    QTest::newRow("spaces only") << "   " << kNoCapitals;
+    QTest::newRow("lower case pasted") << "john" << kNoCapitals;
+    QTest::newRow("digits and signs") << "42 !?\n" << kNoCapitals;
+}
+
+void TestMainWindow::refusedRequestLeavesTheWindowReady()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    frmMain* main = OpenMainWindow();
+    QSignalSpy shown(main, &frmMain::readingShown);
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    txtName->insertPlainText(text);
+    cmdNext->setFocus();
+
+    MessageAnswerer answerer(QMessageBox::Ok);
+    Request(main);
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
+    QCOMPARE(answerer.seen.first().text, message);
+    QCOMPARE(answerer.seen.first().icon, int(QMessageBox::Information));
+    QCOMPARE(answerer.seen.first().buttons, int(QMessageBox::Ok));
+    // The window's own focus: no window system hands the activation back after the box here.
+    QCOMPARE(main->focusWidget(), txtName);
+    QCOMPARE(txtName->toPlainText(), text);
+    QVERIFY(cmdNext->isVisible());
+    QVERIFY(!main->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
+    QTest::qWait(100);
+    QVERIFY(main->isVisible());
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(ReadingWindows().isEmpty());
+}
+
+void TestMainWindow::requestShowsPleaseWaitThenTheReading()
+{
+    frmMain::SetPauseForTesting(200ms);
+    frmMain* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
+    // I x 4 + H = 44: the fourteenth degree of Taurus.
+    QTest::keyClicks(txtName, QStringLiteral("iiiih"));
+
+    Request(main);
+    QVERIFY(!cmdNext->isVisible());
+    QVERIFY(picMessage->isVisible());
+    QCOMPARE(picMessage->findChild<QLabel*>(QStringLiteral("pi"))->text(),
+             QStringLiteral("Please Wait"));
+    QVERIFY(main->isVisible());
+    QVERIFY(ReadingWindows().isEmpty());
+
+    QTRY_VERIFY(VisibleReadingWindow());
+    frmDisplay* display = VisibleReadingWindow();
+    QVERIFY(!main->isVisible());
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
+             QStringLiteral("14\u00BA Taurus"));
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
+             QStringLiteral("44"));
+    QCOMPARE(ReadingWindows().size(), 1);
+}
+
+void TestMainWindow::secondRequestDuringThePauseIsIgnored()
+{
+    frmMain::SetPauseForTesting(200ms);
+    frmMain* main = OpenMainWindow();
+    QSignalSpy shown(main, &frmMain::readingShown);
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(txtName, QStringLiteral("iiiih"));
+    Request(main);
+
+    // The File menu item stays available while the button is hidden; the typing goes on too.
+    QTest::keyClicks(txtName, QStringLiteral("john"));
+    main->findChild<QAction*>(QStringLiteral("mnuNext"))->trigger();
+
+    QTRY_VERIFY(VisibleReadingWindow());
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(ReadingWindows().size(), 1);
+    QCOMPARE(VisibleReadingWindow()->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
+             QStringLiteral("44"));
+    QCOMPARE(txtName->toPlainText(), QStringLiteral("IIIIHJOHN"));
+}
+
+void TestMainWindow::closingDuringThePauseDropsTheReading_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("pause still running") << 50;
+    QTest::newRow("pause already over") << 0;
+}
+
+void TestMainWindow::closingDuringThePauseDropsTheReading()
+{
+    QFETCH(int, pauseMs);
+    frmMain::SetPauseForTesting(std::chrono::milliseconds(pauseMs));
+    QPointer<frmMain> main = OpenMainWindow();
+    QSignalSpy unloading(main.data(), &frmMain::unloading);
+    QSignalSpy shown(main.data(), &frmMain::readingShown);
+    QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("john"));
+    Request(main);
+    QVERIFY(main->close());
+
+    QCOMPARE(unloading.count(), 1);
+    QTRY_VERIFY(!main);
+    QTest::qWait(150);
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(ReadingWindows().isEmpty());
+}
+
+void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
+{
+    frmMain* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
+    QTest::keyClicks(txtName, QStringLiteral("iiiih"));
+    Request(main);
+    QTRY_VERIFY(VisibleReadingWindow());
+    QPointer<frmDisplay> first = VisibleReadingWindow();
+
+    first->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QTRY_VERIFY(!first);
+    QVERIFY(main->isVisible());
+    QVERIFY(cmdNext->isVisible());
+    QVERIFY(!picMessage->isVisible());
+    QCOMPARE(txtName->toPlainText(), QStringLiteral("IIIIH"));
+    QVERIFY(ReadingWindows().isEmpty());
+
+    // J + O + H + N = 1 + 6 + 8 + 5 = 20.
+    txtName->clear();
+    QTest::keyClicks(txtName, QStringLiteral("john"));
+    Request(main);
+    QTRY_VERIFY(VisibleReadingWindow());
+    frmDisplay* second = VisibleReadingWindow();
+    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
+             QStringLiteral("20\u00BA Aries"));
+    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
+             QStringLiteral("20"));
+    QVERIFY(!main->isVisible());
+    QCOMPARE(ReadingWindows().size(), 1);
+}
+
+void TestMainWindow::menusHoldTheirItemsInOrder()
+{
+    frmMain* main = OpenMainWindow();
+    const QList<QAction*> bar = main->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+
+    QMenu* file = bar.at(0)->menu();
+    QVERIFY(file);
+    QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QStringList fileItems;
+    for (QAction* item : file->actions()) {
+        fileItems << item->objectName() + '=' + item->text();
+    }
+    QCOMPARE(fileItems, QStringList({"mnuNext=Find My &Zodara Reading", "mnuExit=E&xit"}));
+
+    QMenu* help = bar.at(1)->menu();
+    QVERIFY(help);
+    QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
+    QStringList helpItems;
+    for (QAction* item : help->actions()) {
+        helpItems << item->objectName() + '=' + (item->isSeparator() ? "-" : item->text());
+    }
+    QCOMPARE(helpItems, QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+                                     "mnuHelp1=-", "mnuUpdate=Check for Software &Update",
+                                     "mnuHelp2=-", "mnuAbout=&About Software"}));
+
+    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("mnuDonate"));
+    QCOMPARE(bar.at(2)->text(), QStringLiteral("&Donate"));
+    QVERIFY(!bar.at(2)->menu());
+}
+
+void TestMainWindow::menuItemsOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("online help") << "mnuOnline" << AddressOf("help-web-page");
+    QTest::newRow("visit us online") << "mnuVisit" << AddressOf("home-page");
+    QTest::newRow("check for update") << "mnuUpdate" << AddressOf("download-web-page");
+    QTest::newRow("donate") << "mnuDonate" << AddressOf("donate");
+}
+
+void TestMainWindow::menuItemsOpenTheirPages()
+{
+    QFETCH(QString, item);
+    QFETCH(QByteArray, address);
+    frmMain* main = OpenMainWindow();
+    AddressRecorder recorder;
+    main->findChild<QAction*>(item)->trigger();
+    QCOMPARE(recorder.addresses, QList<QByteArray>{address});
+    QVERIFY(main->isVisible());
+    QVERIFY(ReadingWindows().isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,333 @@
+// The reading window: what it shows of a reading, its keys and menus, the interpretation box
+// that never hands its text to the clipboard, and its place on the screen.
+
+#include "TestSupport.h"
+
+#include "RandomGenerator.h"
+#include "Reading.h"
+#include "WebPages.h"
+#include "frmDisplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray AddressOf(const char* key)
+{
+    return ProductFolderAddress() + "ssd.php?page=" + key;
+}
+
+} // namespace
+
+class TestReadingWindow final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void showsTheReading_data();
+    void showsTheReading();
+    void opensCentredWithTheFocusOnBack();
+
+    void keysChooseBackOrExit_data();
+    void keysChooseBackOrExit();
+    void fileMenuChoosesBackOrExit_data();
+    void fileMenuChoosesBackOrExit();
+
+    void interpretationIsSelectableButReadOnly();
+    void interpretationNeverReachesTheClipboard_data();
+    void interpretationNeverReachesTheClipboard();
+
+    void menusHoldTheirItemsInOrder();
+    void menuItemsOpenTheirPages_data();
+    void menuItemsOpenTheirPages();
+
+private:
+    // A fresh reading window showing the reading of a number, shown and active.
+    frmDisplay* OpenReading(std::int16_t number);
+};
+
+void TestReadingWindow::initTestCase()
+{
+    PrepareTestApplication();
+}
+
+void TestReadingWindow::cleanup()
+{
+    SharedRandom::SetDrawsForTesting({});
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        delete window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+frmDisplay* TestReadingWindow::OpenReading(std::int16_t number)
+{
+    frmDisplay* display = frmDisplay::ShowReading(MakeReading(number));
+    display->ShowCentred();
+    if (!QTest::qWaitForWindowActive(display)) {
+        qWarning("the reading window did not become active");
+    }
+    return display;
+}
+
+void TestReadingWindow::showsTheReading_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<float>("pictureDraw");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("hasInterpretation");
+    QTest::newRow("first degree, first picture") << 1 << 0.0f << "1\u00BA Aries" << true;
+    QTest::newRow("number is not the degree") << 44 << 0.5f << "14\u00BA Taurus" << true;
+    QTest::newRow("empty interpretation") << 174 << 0.3f << "24\u00BA Virgo" << false;
+    QTest::newRow("last degree, last picture") << 360 << 0.99999994f << "30\u00BA Pisces"
+                                               << true;
+}
+
+void TestReadingWindow::showsTheReading()
+{
+    QFETCH(int, number);
+    QFETCH(float, pictureDraw);
+    QFETCH(QString, heading);
+    QFETCH(bool, hasInterpretation);
+    SharedRandom::SetDrawsForTesting([pictureDraw] { return pictureDraw; });
+    const Reading reading = MakeReading(static_cast<std::int16_t>(number));
+    frmDisplay* display = OpenReading(static_cast<std::int16_t>(number));
+
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(), heading);
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
+             QString::number(number));
+    const QString symbol = display->findChild<QLabel*>(QStringLiteral("lblSabianSymbolMeaning"))
+                               ->text();
+    QVERIFY(!symbol.isEmpty());
+    QCOMPARE(symbol, QString::fromStdString(reading.Symbol));
+    const QString interpretation =
+        display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"))->toPlainText();
+    QCOMPARE(!interpretation.isEmpty(), hasInterpretation);
+    QCOMPARE(interpretation, QString::fromStdString(reading.Interpretation));
+    const auto* picture = display->findChild<QLabel*>(QStringLiteral("picSabian"));
+    QCOMPARE(picture->pixmap().size(), QSize(125, 150));
+}
+
+void TestReadingWindow::opensCentredWithTheFocusOnBack()
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (std::int16_t number : {44, 300}) {
+        QPointer<frmDisplay> display = OpenReading(number);
+        QCOMPARE(display->centralWidget()->size(), QSize(680, 441));
+        // The window frame is not known before the first show, so the window may stand off
+        // the middle by the frame's border.
+        const QPoint offCentre = display->frameGeometry().center() - centre;
+        QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(QApplication::focusWidget(),
+                 display->findChild<QWidget*>(QStringLiteral("cmdOK")));
+        // Where the user leaves a window does not matter to the next one.
+        display->move(display->pos() + QPoint(120, 70));
+        display->Discard();
+        QTRY_VERIFY(!display);
+    }
+}
+
+void TestReadingWindow::keysChooseBackOrExit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus"); // empty: where the window put it on opening
+    QTest::addColumn<bool>("back");
+    QTest::newRow("Enter right after opening") << int(Qt::Key_Return) << 0 << "" << true;
+    QTest::newRow("keypad Enter on Back") << int(Qt::Key_Enter) << 0 << "cmdOK" << true;
+    QTest::newRow("Enter in the interpretation") << int(Qt::Key_Return) << 0 << "txtDesc"
+                                                 << false;
+    QTest::newRow("Enter on the picture") << int(Qt::Key_Return) << 0 << "picSabian" << false;
+    QTest::newRow("Enter on Exit") << int(Qt::Key_Return) << 0 << "cmdExit" << false;
+    QTest::newRow("Esc right after opening") << int(Qt::Key_Escape) << 0 << "" << false;
+    QTest::newRow("Esc in the interpretation") << int(Qt::Key_Escape) << 0 << "txtDesc"
+                                               << false;
+    QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Qt::AltModifier) << "txtDesc" << true;
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << "" << false;
+}
+
+void TestReadingWindow::keysChooseBackOrExit()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(bool, back);
+    QPointer<frmDisplay> display = OpenReading(44);
+    QSignalSpy backRequested(display.data(), &frmDisplay::backRequested);
+    QSignalSpy unloading(display.data(), &frmDisplay::unloading);
+    if (!focus.isEmpty()) {
+        display->findChild<QWidget*>(focus)->setFocus();
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+
+    if (back) {
+        // Back is the main window's business: the reading window waits to be discarded.
+        QTRY_COMPARE(backRequested.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(unloading.count(), 0);
+        QVERIFY(display && display->isVisible());
+    } else {
+        QTRY_COMPARE(unloading.count(), 1);
+        QTRY_VERIFY(!display);
+        QCOMPARE(backRequested.count(), 0);
+    }
+}
+
+void TestReadingWindow::fileMenuChoosesBackOrExit_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("back");
+    QTest::newRow("Back") << "mnuFileBack" << true;
+    QTest::newRow("Exit") << "mnuExit" << false;
+}
+
+void TestReadingWindow::fileMenuChoosesBackOrExit()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, back);
+    QPointer<frmDisplay> display = OpenReading(44);
+    QSignalSpy backRequested(display.data(), &frmDisplay::backRequested);
+    QSignalSpy unloading(display.data(), &frmDisplay::unloading);
+    display->findChild<QAction*>(item)->trigger();
+    QCOMPARE(backRequested.count(), back ? 1 : 0);
+    QCOMPARE(unloading.count(), back ? 0 : 1);
+    if (back) {
+        QVERIFY(display && display->isVisible());
+    } else {
+        QTRY_VERIFY(!display);
+    }
+}
+
+void TestReadingWindow::interpretationIsSelectableButReadOnly()
+{
+    frmDisplay* display = OpenReading(44);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    const QString interpretation = txtDesc->toPlainText();
+    QVERIFY(txtDesc->isReadOnly());
+    QCOMPARE(txtDesc->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    QWidget* area = txtDesc->viewport();
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(area, QPoint(area->width() - 5, 30));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 5, 30));
+    QVERIFY(txtDesc->textCursor().hasSelection());
+
+    QTest::keyClicks(txtDesc, QStringLiteral("xyz"));
+    QTest::keyClick(txtDesc, Qt::Key_Backspace);
+    QTest::keyClick(txtDesc, Qt::Key_Delete);
+    QTest::keyClick(txtDesc, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(txtDesc->toPlainText(), interpretation);
+}
+
+void TestReadingWindow::interpretationNeverReachesTheClipboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+}
+
+void TestReadingWindow::interpretationNeverReachesTheClipboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QString elsewhere = QStringLiteral("copied in another program");
+    QGuiApplication::clipboard()->setText(elsewhere);
+
+    frmDisplay* display = OpenReading(44);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    QWidget* area = txtDesc->viewport();
+    QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(area, QPoint(area->width() - 5, 30));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 5, 30));
+    QVERIFY(txtDesc->textCursor().hasSelection());
+    QTest::keyClick(txtDesc, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), elsewhere);
+    QVERIFY(display->isVisible());
+}
+
+void TestReadingWindow::menusHoldTheirItemsInOrder()
+{
+    frmDisplay* display = OpenReading(44);
+    const QList<QAction*> bar = display->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+
+    QMenu* file = bar.at(0)->menu();
+    QVERIFY(file);
+    QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QStringList fileItems;
+    for (QAction* item : file->actions()) {
+        fileItems << item->objectName() + '=' + item->text();
+    }
+    QCOMPARE(fileItems, QStringList({"mnuFileBack=&Back", "mnuExit=E&xit"}));
+
+    QMenu* help = bar.at(1)->menu();
+    QVERIFY(help);
+    QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
+    QStringList helpItems;
+    for (QAction* item : help->actions()) {
+        helpItems << item->objectName() + '=' + (item->isSeparator() ? "-" : item->text());
+    }
+    QCOMPARE(helpItems, QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+                                     "mnuFileSep1=-", "mnuUpdate=&Check for Software Update",
+                                     "mnuFileSep2=-", "mnuAbout=&About Software"}));
+
+    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("mnuDonate"));
+    QCOMPARE(bar.at(2)->text(), QStringLiteral("&Donate"));
+    QVERIFY(!bar.at(2)->menu());
+}
+
+void TestReadingWindow::menuItemsOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("online help") << "mnuOnline" << AddressOf("help-web-page");
+    QTest::newRow("visit us online") << "mnuVisit" << AddressOf("home-page");
+    QTest::newRow("check for update") << "mnuUpdate" << AddressOf("download-web-page");
+    QTest::newRow("donate") << "mnuDonate" << AddressOf("donate");
+}
+
+void TestReadingWindow::menuItemsOpenTheirPages()
+{
+    QFETCH(QString, item);
+    QFETCH(QByteArray, address);
+    frmDisplay* display = OpenReading(44);
+    QSignalSpy backRequested(display, &frmDisplay::backRequested);
+    QSignalSpy unloading(display, &frmDisplay::unloading);
+    AddressRecorder recorder;
+    display->findChild<QAction*>(item)->trigger();
+    QCOMPARE(recorder.addresses, QList<QByteArray>{address});
+    QVERIFY(display->isVisible());
+    QCOMPARE(backRequested.count() + unloading.count(), 0);
+}
+
+QTEST_MAIN(TestReadingWindow)
+#include "test_reading_window.moc"

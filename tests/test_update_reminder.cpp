@@ -1,0 +1,343 @@
+#include "SettingsStore.h"
+#include "TestSupport.h"
+#include "UpdateReminder.h"
+#include "WebPages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+using SettingsStore::EncodeSetting;
+
+namespace {
+
+// Early in the year, so that fifteen days back lie in the year before.
+const QDate kToday(2024, 1, 5);
+const QString kSection = QStringLiteral("Settings");
+const QString kQuestionFirstLine = QStringLiteral("There maybe an update to this software available");
+const QString kQuestionSecondLine = QStringLiteral("Do you want to check for an update?");
+
+QString EntryKey()
+{
+    return EncodeSetting(QStringLiteral("Duration"));
+}
+
+QString EncodedDate(const QDate& date)
+{
+    return EncodeSetting(date.toString(Qt::ISODate));
+}
+
+// The reminder's entry exactly as stored (still encoded).
+QString StoredEntry()
+{
+    return SettingsStore::ReadSetting(kSection, EntryKey()).value_or(QStringLiteral("<unreadable>"));
+}
+
+QByteArray DownloadPage()
+{
+    return ProductFolderAddress() + "ssd.php?page=download-web-page";
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Puts a plain file where the store's folder belongs, so that nothing can be written there.
+bool BlockFolder(const TemporarySettings& settings)
+{
+    return QDir(settings.folder()).removeRecursively()
+        && WriteFileBytes(settings.folder(), "not a folder");
+}
+
+} // namespace
+
+// Notes every address handed to the desktop together with the reminder's entry as it stands
+// at that very moment.
+class PageWatcher final : public QObject {
+    Q_OBJECT
+public:
+    PageWatcher()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "record");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "record");
+    }
+    ~PageWatcher() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+    QList<QByteArray> addresses;
+    QStringList entriesAtOpening;
+public slots:
+    void record(const QUrl& url)
+    {
+        addresses.append(url.toEncoded());
+        entriesAtOpening.append(StoredEntry());
+    }
+};
+
+// Runs a step while the question is on the screen, then answers it.
+class QuestionHook final : public QObject {
+    Q_OBJECT
+public:
+    QuestionHook(std::function<void()> step, QMessageBox::StandardButton answer)
+        : step_(std::move(step)), answer_(answer)
+    {
+        QTimer::singleShot(0, this, &QuestionHook::poll);
+    }
+    int questions = 0;
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++polls_ < 500) {
+                QTimer::singleShot(10, this, &QuestionHook::poll);
+            }
+            return;
+        }
+        ++questions;
+        step_();
+        box->button(answer_)->click();
+    }
+    std::function<void()> step_;
+    QMessageBox::StandardButton answer_;
+    int polls_ = 0;
+};
+
+class TestUpdateReminder final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void storedDay_data();
+    void storedDay();
+    void entryWithoutDateRecordsToday_data();
+    void entryWithoutDateRecordsToday();
+    void yesRecordsTodayBeforeOpeningDownloadPage();
+    void afterAnAnswerTheSameDayAsksNothing();
+    void todayIsTakenAfterTheAnswer();
+    void damagedStoreKeepsItsEntry();
+    void unreadableStoreIsLeftAlone();
+    void unwritableStoreAsksNothing();
+    void failedWriteAfterYesOpensNoPage();
+};
+
+void TestUpdateReminder::initTestCase()
+{
+    PrepareTestApplication();
+}
+
+void TestUpdateReminder::init()
+{
+    SetReminderClockForTesting([] { return kToday; });
+}
+
+void TestUpdateReminder::cleanup()
+{
+    SetReminderClockForTesting({});
+}
+
+void TestUpdateReminder::storedDay_data()
+{
+    QTest::addColumn<int>("offset"); // stored day minus today
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("15 days before: asked") << -15 << true;
+    QTest::newRow("14 days before: quiet") << -14 << false;
+    QTest::newRow("yesterday: quiet") << -1 << false;
+    QTest::newRow("today: quiet") << 0 << false;
+    QTest::newRow("14 days after: quiet") << 14 << false;
+    QTest::newRow("15 days after: asked") << 15 << true;
+    QTest::newRow("a year and more before: asked") << -400 << true;
+}
+
+void TestUpdateReminder::storedDay()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, asked);
+    TemporarySettings settings;
+    const QString stored = EncodedDate(kToday.addDays(offset));
+    QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), stored));
+    AddressRecorder recorder;
+
+    MessageAnswerer answerer(QMessageBox::No);
+    CheckUpdateReminder();
+
+    QCOMPARE(answerer.seen.size(), asked ? 1 : 0);
+    QCOMPARE(StoredEntry(), asked ? EncodedDate(kToday) : stored);
+    QVERIFY(recorder.addresses.isEmpty());
+    if (asked) {
+        const SeenMessage& question = answerer.seen.first();
+        QCOMPARE(question.title, QStringLiteral("Zodara"));
+        QCOMPARE(question.icon, int(QMessageBox::Information));
+        QCOMPARE(question.buttons, int(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(question.text.split(QLatin1Char('\n')),
+                 QStringList({kQuestionFirstLine, kQuestionSecondLine}));
+    }
+}
+
+void TestUpdateReminder::entryWithoutDateRecordsToday_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("stored"); // as stored, already encoded
+    QTest::newRow("no entry: first start") << false << QString();
+    QTest::newRow("empty entry") << true << QString();
+    QTest::newRow("entry that decodes to empty text") << true << QString(QChar(1)) + QChar(2);
+    QTest::newRow("not a date") << true << EncodeSetting(QStringLiteral("not a date"));
+    QTest::newRow("locale short date") << true << EncodeSetting(QStringLiteral("3/7/24"));
+    QTest::newRow("day that does not exist") << true << EncodeSetting(QStringLiteral("2023-02-30"));
+    QTest::newRow("date stored in clear") << true << QStringLiteral("2023-01-01");
+}
+
+// Whatever stands in place of a date, the count starts afresh from today without a question:
+// a damaged entry never silences the reminder for good.
+void TestUpdateReminder::entryWithoutDateRecordsToday()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, stored);
+    TemporarySettings settings;
+    if (present) {
+        QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), stored));
+    }
+    AddressRecorder recorder;
+
+    MessageAnswerer answerer(QMessageBox::Yes);
+    CheckUpdateReminder();
+
+    QCOMPARE(answerer.seen.size(), 0);
+    QCOMPARE(StoredEntry(), EncodedDate(kToday));
+    QVERIFY(recorder.addresses.isEmpty());
+}
+
+void TestUpdateReminder::yesRecordsTodayBeforeOpeningDownloadPage()
+{
+    TemporarySettings settings;
+    QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
+    PageWatcher watcher;
+
+    MessageAnswerer answerer(QMessageBox::Yes);
+    CheckUpdateReminder();
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(watcher.addresses, QList<QByteArray>({DownloadPage()}));
+    QCOMPARE(watcher.entriesAtOpening, QStringList({EncodedDate(kToday)}));
+    QCOMPARE(StoredEntry(), EncodedDate(kToday));
+}
+
+void TestUpdateReminder::afterAnAnswerTheSameDayAsksNothing()
+{
+    TemporarySettings settings;
+    QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
+    AddressRecorder recorder;
+
+    {
+        MessageAnswerer answerer(QMessageBox::No);
+        CheckUpdateReminder();
+        QCOMPARE(answerer.seen.size(), 1);
+    }
+    MessageAnswerer answerer(QMessageBox::No);
+    CheckUpdateReminder();
+    QCOMPARE(answerer.seen.size(), 0);
+    QVERIFY(recorder.addresses.isEmpty());
+}
+
+// A question left open over midnight records the day on which it was answered.
+void TestUpdateReminder::todayIsTakenAfterTheAnswer()
+{
+    TemporarySettings settings;
+    QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
+    QDate today = kToday;
+    SetReminderClockForTesting([&today] { return today; });
+    AddressRecorder recorder;
+
+    QuestionHook hook([&today] { today = kToday.addDays(1); }, QMessageBox::No);
+    CheckUpdateReminder();
+
+    QCOMPARE(hook.questions, 1);
+    QCOMPARE(StoredEntry(), EncodedDate(kToday.addDays(1)));
+}
+
+// A file damaged after the entry still gives the entry: the reminder goes on as usual.
+void TestUpdateReminder::damagedStoreKeepsItsEntry()
+{
+    TemporarySettings settings;
+    QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
+    QFile file(settings.file());
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write("[Sett\n\x01\xff") > 0);
+    file.close();
+    AddressRecorder recorder;
+
+    MessageAnswerer answerer(QMessageBox::No);
+    CheckUpdateReminder();
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(StoredEntry(), EncodedDate(kToday));
+    QVERIFY(recorder.addresses.isEmpty());
+}
+
+// A store that cannot be read at all ends the reminder: no question, nothing written.
+void TestUpdateReminder::unreadableStoreIsLeftAlone()
+{
+    TemporarySettings settings;
+    QVERIFY(QDir().mkpath(settings.file())); // a folder where the file belongs
+    AddressRecorder recorder;
+
+    MessageAnswerer answerer(QMessageBox::Yes);
+    CheckUpdateReminder();
+
+    QCOMPARE(answerer.seen.size(), 0);
+    QVERIFY(recorder.addresses.isEmpty());
+    QVERIFY(QFileInfo(settings.file()).isDir());
+    QVERIFY(QDir(settings.file()).isEmpty());
+}
+
+void TestUpdateReminder::unwritableStoreAsksNothing()
+{
+    TemporarySettings settings;
+    QVERIFY(BlockFolder(settings));
+    AddressRecorder recorder;
+
+    MessageAnswerer answerer(QMessageBox::Yes);
+    CheckUpdateReminder();
+
+    QCOMPARE(answerer.seen.size(), 0);
+    QVERIFY(recorder.addresses.isEmpty());
+    QCOMPARE(FileBytes(settings.folder()), QByteArray("not a folder"));
+    QFile::remove(settings.folder());
+}
+
+// The store is lost while the question is open (a removed or full disk): Yes then opens nothing.
+void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
+{
+    TemporarySettings settings;
+    QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
+    AddressRecorder recorder;
+
+    bool blocked = false;
+    QuestionHook hook([&] { blocked = BlockFolder(settings); }, QMessageBox::Yes);
+    CheckUpdateReminder();
+
+    QCOMPARE(hook.questions, 1);
+    QVERIFY(blocked);
+    QVERIFY(recorder.addresses.isEmpty());
+    QFile::remove(settings.folder());
+}
+
+QTEST_MAIN(TestUpdateReminder)
+#include "test_update_reminder.moc"
