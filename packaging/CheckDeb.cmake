@@ -1,0 +1,56 @@
+# Builds the Debian package of the build in BUILD_DIR into a fresh OUTPUT_DIR and checks its
+# name, its control fields, the libraries that dpkg-shlibdeps found, and its contents.
+# Takes BUILD_DIR, OUTPUT_DIR, VERSION, DPKG and DPKG_DEB.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
+
+get_filename_component(cmake_bin ${CMAKE_COMMAND} DIRECTORY)
+file(REMOVE_RECURSE ${OUTPUT_DIR})
+zodara_run(ignored ${cmake_bin}/cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUTPUT_DIR})
+
+zodara_run(arch ${DPKG} --print-architecture)
+string(STRIP "${arch}" arch)
+file(GLOB packages ${OUTPUT_DIR}/*.deb)
+set(package ${OUTPUT_DIR}/zodara_${VERSION}_${arch}.deb)
+if(NOT packages STREQUAL package)
+  message(FATAL_ERROR "expected only ${package}, cpack made: ${packages}")
+endif()
+
+zodara_run(info ${DPKG_DEB} -I ${package})
+foreach(field IN ITEMS "Package: zodara" "Version: ${VERSION}" "Architecture: ${arch}"
+                       "Section: utils" "Maintainer: [^\n]+@" "Description: [^\n]+\n [^\n]+")
+  if(NOT info MATCHES "\n ${field}")
+    message(FATAL_ERROR "the package lacks \"${field}\":\n${info}")
+  endif()
+endforeach()
+# The libraries that the program links come from dpkg-shlibdeps, each with a lowest version.
+if(NOT info MATCHES "\n Depends: ([^\n]*)")
+  message(FATAL_ERROR "the package has no dependencies:\n${info}")
+endif()
+set(depends "${CMAKE_MATCH_1}")
+foreach(library IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6)
+  if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
+    message(FATAL_ERROR "the package does not depend on ${library}: Depends: ${depends}")
+  endif()
+endforeach()
+
+zodara_run(contents ${DPKG_DEB} -c ${package})
+string(REPLACE "\n" ";" lines "${contents}")
+set(files)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^-[^ ]+ ([^ ]+) .* \\./usr/(.+)$")
+    list(APPEND files "${CMAKE_MATCH_2}")
+    if(NOT CMAKE_MATCH_1 STREQUAL "root/root")
+      message(FATAL_ERROR "the package holds a file not owned by root: ${line}")
+    endif()
+  elseif(line MATCHES "^[^d]")
+    message(FATAL_ERROR "the package holds something unexpected: ${line}")
+  endif()
+endforeach()
+zodara_expected_files(expected bin share)
+zodara_expect_same_files("the package" "${expected}" "${files}")
+if(NOT contents MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/bin/zodara\n")
+  message(FATAL_ERROR "the package's zodara is not an executable program:\n${contents}")
+endif()
+
+file(REMOVE_RECURSE ${OUTPUT_DIR})
