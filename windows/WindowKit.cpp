@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <cmath>
@@ -45,7 +46,9 @@ void PrepareApplicationLook()
 {
     RegisterResources();
     // Fusion draws buttons and frames in the colours the windows give them on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
     // DejaVu Sans was drawn after Verdana's metrics; it stands in for both named faces.
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
@@ -55,10 +58,8 @@ void PrepareApplicationLook()
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/zodara-32.png"));
-    icon.addFile(QStringLiteral(":/icons/zodara-256.png"));
-    return icon;
+    // The windows' own icon; the desktop takes its larger sizes from the installed theme icon.
+    return QIcon(QStringLiteral(":/icons/zodara-32.png"));
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,114 @@
+// The real program asked to stop by the system: it ends at once with status 0, brings up no
+// exit screen, releases its single-instance lock and leaves its settings store whole.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+class TestTermination : public QObject {
+    Q_OBJECT
+private slots:
+    void endsCleanlyOnRequest_data();
+    void endsCleanlyOnRequest();
+    void secondCopyEndsOnRequestWhileItsMessageIsOpen();
+
+private:
+    struct Home {
+        QTemporaryDir dir;
+        QString runtime() const { return dir.filePath(QStringLiteral("runtime")); }
+        QString config() const { return dir.filePath(QStringLiteral("config")); }
+        QString lockFile() const { return runtime() + QStringLiteral("/zodara.lock"); }
+        QString store() const { return config() + QStringLiteral("/zodara.conf"); }
+    };
+    static void Prepare(const Home& home);
+    static void Start(QProcess& process, const Home& home);
+};
+
+void TestTermination::Prepare(const Home& home)
+{
+    QVERIFY(QDir().mkpath(home.runtime()));
+    QVERIFY(QDir().mkpath(home.config()));
+    QFile::setPermissions(home.runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestTermination::Start(QProcess& process, const Home& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.runtime());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.config());
+    environment.insert(QStringLiteral("HOME"), home.dir.path());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(ZODARA_EXE), {});
+    QVERIFY(process.waitForStarted());
+}
+
+void TestTermination::endsCleanlyOnRequest_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP (log-out)") << SIGHUP;
+}
+
+void TestTermination::endsCleanlyOnRequest()
+{
+    QFETCH(int, signal);
+    Home home;
+    Prepare(home);
+    QProcess zodara;
+    Start(zodara, home);
+
+    // The first start records today's date once the lock is held; the main window follows.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.store()) && QFile::exists(home.lockFile()), 10000);
+    QTest::qWait(300);
+    ::kill(static_cast<pid_t>(zodara.processId()), signal);
+
+    QVERIFY(zodara.waitForFinished(5000));
+    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zodara.exitCode(), 0);
+    QVERIFY(!QFile::exists(home.lockFile()));
+    QSettings store(home.store(), QSettings::IniFormat);
+    QCOMPARE(store.status(), QSettings::NoError);
+    QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Settings")});
+}
+
+void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
+{
+    Home home;
+    Prepare(home);
+    QProcess first;
+    Start(first, home);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.store()), 10000);
+    const QByteArray storeBefore = [&] {
+        QFile file(home.store());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    QProcess second;
+    Start(second, home);
+    // The second copy waits on its "Application is already running" box.
+    QVERIFY(!second.waitForFinished(1000));
+    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 0);
+
+    // The first copy runs on untouched, and so does its lock and store.
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(QFile::exists(home.lockFile()));
+    QFile store(home.store());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QCOMPARE(store.readAll(), storeBefore);
+
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(first.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestTermination)
+#include "test_termination.moc"
