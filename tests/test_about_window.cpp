@@ -54,15 +54,7 @@ void TestAboutWindow::initTestCase()
 
 void TestAboutWindow::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        delete window.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(DeleteAllWindows());
 }
 
 frmAbout* TestAboutWindow::OpenAbout()

@@ -84,15 +84,7 @@ void TestBanners::initTestCase()
 void TestBanners::cleanup()
 {
     SharedRandom::SetDrawsForTesting({});
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        delete window.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(DeleteAllWindows());
 }
 
 frmMain* TestBanners::OpenMainWindow()

@@ -73,12 +73,15 @@ void TestHostileInput::pastedTextGivesItsReading_data()
 {
     QTest::addColumn<QString>("text");
     const QChar nul(0);
-    QTest::newRow("NUL characters") << QString(QStringLiteral("JO") + nul + QStringLiteral("HN") + nul);
-    QTest::newRow("lone surrogates") << QStringLiteral("MARY") + QChar(0xD800) + QStringLiteral("ANN")
-            + QChar(0xDFFF);
-    QTest::newRow("right-to-left text") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD SMITH \u0645\u0631\u062D\u0628\u0627");
+    QTest::newRow("NUL characters")
+        << QString(QStringLiteral("JO") + nul + QStringLiteral("HN") + nul);
+    QTest::newRow("lone surrogates")
+        << QStringLiteral("MARY") + QChar(0xD800) + QStringLiteral("ANN") + QChar(0xDFFF);
+    QTest::newRow("right-to-left text")
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD SMITH \u0645\u0631\u062D\u0628\u0627");
     QTest::newRow("bidi controls") << QStringLiteral("\u202EHTIMS NHOJ\u202C");
-    QTest::newRow("emoji") << QStringLiteral("JOHN \U0001F600\U0001F52E SMITH \U0001F468\u200D\U0001F469");
+    QTest::newRow("emoji") << QStringLiteral(
+        "JOHN \U0001F600\U0001F52E SMITH \U0001F468\u200D\U0001F469");
     QTest::newRow("100,000 line breaks") << Repeated(QStringLiteral("A\n"), 200000);
     QTest::newRow("20 MB on one line") << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
     QTest::newRow("20 MB of words") << Repeated(QStringLiteral("SHOULD I "), 10 * 1024 * 1024);
@@ -102,7 +105,7 @@ void TestHostileInput::pastedTextGivesItsReading()
     QTRY_COMPARE(shown.count(), 1);
     auto* display = shown.first().first().value<frmDisplay*>();
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
-             QString::number(ExpectedNumber(text)));
+        QString::number(ExpectedNumber(text)));
 }
 
 void TestHostileInput::longLinesAreBrokenWithoutLosingCharacters_data()
@@ -112,7 +115,8 @@ void TestHostileInput::longLinesAreBrokenWithoutLosingCharacters_data()
     QTest::newRow("short line kept") << QStringLiteral("JOHN SMITH") << 20;
     QTest::newRow("break after a space") << QStringLiteral("AAAA BBBB CCCC DDDD") << 8;
     QTest::newRow("no space: break at the limit") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << 8;
-    QTest::newRow("existing breaks restart the count") << QStringLiteral("ABCDEF\nGHIJKL\r\nMNOPQR") << 7;
+    QTest::newRow("existing breaks restart the count")
+        << QStringLiteral("ABCDEF\nGHIJKL\r\nMNOPQR") << 7;
     QTest::newRow("emoji never split") << Repeated(QStringLiteral("\U0001F600"), 40) << 7;
 }
 

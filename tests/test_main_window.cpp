@@ -103,16 +103,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
-    // Menus are windows of their own, deleted with their window: hold on to them weakly.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        delete window.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(DeleteAllWindows());
 }
 
 frmMain* TestMainWindow::OpenMainWindow()
@@ -409,21 +400,13 @@ void TestMainWindow::menusHoldTheirItemsInOrder()
     QVERIFY(file);
     QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
     QCOMPARE(file->title(), QStringLiteral("&File"));
-    QStringList fileItems;
-    for (QAction* item : file->actions()) {
-        fileItems << item->objectName() + '=' + item->text();
-    }
-    QCOMPARE(fileItems, QStringList({"mnuNext=Find My &Zodara Reading", "mnuExit=E&xit"}));
+    QCOMPARE(MenuItems(file), QStringList({"mnuNext=Find My &Zodara Reading", "mnuExit=E&xit"}));
 
     QMenu* help = bar.at(1)->menu();
     QVERIFY(help);
     QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
-    QStringList helpItems;
-    for (QAction* item : help->actions()) {
-        helpItems << item->objectName() + '=' + (item->isSeparator() ? "-" : item->text());
-    }
-    QCOMPARE(helpItems, QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+    QCOMPARE(MenuItems(help), QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
                                      "mnuHelp1=-", "mnuUpdate=Check for Software &Update",
                                      "mnuHelp2=-", "mnuAbout=&About Software"}));
 

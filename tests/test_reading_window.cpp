@@ -67,15 +67,7 @@ void TestReadingWindow::initTestCase()
 void TestReadingWindow::cleanup()
 {
     SharedRandom::SetDrawsForTesting({});
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        delete window.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(DeleteAllWindows());
 }
 
 frmDisplay* TestReadingWindow::OpenReading(std::int16_t number)
@@ -282,21 +274,13 @@ void TestReadingWindow::menusHoldTheirItemsInOrder()
     QVERIFY(file);
     QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
     QCOMPARE(file->title(), QStringLiteral("&File"));
-    QStringList fileItems;
-    for (QAction* item : file->actions()) {
-        fileItems << item->objectName() + '=' + item->text();
-    }
-    QCOMPARE(fileItems, QStringList({"mnuFileBack=&Back", "mnuExit=E&xit"}));
+    QCOMPARE(MenuItems(file), QStringList({"mnuFileBack=&Back", "mnuExit=E&xit"}));
 
     QMenu* help = bar.at(1)->menu();
     QVERIFY(help);
     QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
-    QStringList helpItems;
-    for (QAction* item : help->actions()) {
-        helpItems << item->objectName() + '=' + (item->isSeparator() ? "-" : item->text());
-    }
-    QCOMPARE(helpItems, QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+    QCOMPARE(MenuItems(help), QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
                                      "mnuFileSep1=-", "mnuUpdate=&Check for Software Update",
                                      "mnuFileSep2=-", "mnuAbout=&About Software"}));
 

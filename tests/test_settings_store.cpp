@@ -24,18 +24,6 @@ QString AllAscii()
     return text;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every entry that a settings reader finds in these bytes, key by value. Each call reads from
 // a fresh file, so that nothing that was read earlier in this process is reused.
 QMap<QString, QString> ReadableEntries(const QByteArray& bytes)

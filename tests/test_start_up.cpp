@@ -24,13 +24,6 @@ const QString kSection = QStringLiteral("Settings");
 
 using Fixture = std::function<void(const QString& folder)>;
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // An INI file as the store writes it, with the reminder's entry (encoded) and a neighbour.
 QByteArray StoreWith(const QString& reminderValue)
 {
@@ -75,45 +68,49 @@ void TestStartUp::mainWindowComesUpWhateverTheStore_data()
 {
     QTest::addColumn<Fixture>("fixture");
     QTest::addColumn<bool>("asks");
-    QTest::addColumn<bool>("repaired");   // the entry holds today afterwards
+    QTest::addColumn<bool>("repaired"); // the entry holds today afterwards
     QTest::addColumn<bool>("keepsNeighbour");
 
     QTest::newRow("first start") << Fixture([](const QString&) {}) << false << true << false;
-    QTest::newRow("entry within 14 days")
-        << Fixture([](const QString& folder) {
-               WriteFile(StoreFile(folder), StoreWith(kToday.addDays(-3).toString(Qt::ISODate)));
-           })
-        << false << false << true;
+    QTest::newRow("entry within 14 days") << Fixture([](const QString& folder) {
+        QVERIFY(
+            WriteFileBytes(StoreFile(folder), StoreWith(kToday.addDays(-3).toString(Qt::ISODate))));
+    }) << false << false << true;
     QTest::newRow("missing folder") << Fixture([](const QString& folder) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           folder + QStringLiteral("/not/yet/made"));
+            folder + QStringLiteral("/not/yet/made"));
     }) << false << true << false;
     QTest::newRow("a file where the folder should be") << Fixture([](const QString& folder) {
         const QString blocker = folder + QStringLiteral("/blocker");
-        WriteFile(blocker, "not a folder");
+        QVERIFY(WriteFileBytes(blocker, "not a folder"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
     }) << false << false << false;
     QTest::newRow("a folder where the file should be")
         << Fixture([](const QString& folder) { QVERIFY(QDir().mkpath(StoreFile(folder))); })
         << false << false << false;
-    QTest::newRow("empty file")
-        << Fixture([](const QString& folder) { WriteFile(StoreFile(folder), {}); }) << false
-        << true << false;
+    QTest::newRow("empty file") << Fixture([](const QString& folder) {
+        QVERIFY(WriteFileBytes(StoreFile(folder), {}));
+    }) << false << true << false;
     QTest::newRow("binary garbage after the entries") << Fixture([](const QString& folder) {
-        WriteFile(StoreFile(folder), StoreWith(kToday.addDays(-2).toString(Qt::ISODate))
-                                         + QByteArray("\x00\xff\xfe[\x01\n\x80garbage", 14));
+        QVERIFY(WriteFileBytes(StoreFile(folder),
+            StoreWith(kToday.addDays(-2).toString(Qt::ISODate))
+                + QByteArray("\x00\xff\xfe[\x01\n\x80garbage", 14)));
     }) << false << false << true;
     QTest::newRow("only garbage") << Fixture([](const QString& folder) {
-        WriteFile(StoreFile(folder), QByteArray("\x7f" "ELF\x00\x01\x02\xff\xfe\xfd", 10));
+        QVERIFY(WriteFileBytes(StoreFile(folder),
+            QByteArray("\x7f"
+                       "ELF\x00\x01\x02\xff\xfe\xfd",
+                10)));
     }) << false << true << false;
     QTest::newRow("entry far in the future") << Fixture([](const QString& folder) {
-        WriteFile(StoreFile(folder), StoreWith(QStringLiteral("9999-12-31")));
+        QVERIFY(WriteFileBytes(StoreFile(folder), StoreWith(QStringLiteral("9999-12-31"))));
     }) << true << true << true;
     QTest::newRow("entry far in the past") << Fixture([](const QString& folder) {
-        WriteFile(StoreFile(folder), StoreWith(QStringLiteral("0001-01-01")));
+        QVERIFY(WriteFileBytes(StoreFile(folder), StoreWith(QStringLiteral("0001-01-01"))));
     }) << true << true << true;
     QTest::newRow("1 MB entry") << Fixture([](const QString& folder) {
-        WriteFile(StoreFile(folder), StoreWith(QString(1024 * 1024, QLatin1Char('7'))));
+        QVERIFY(
+            WriteFileBytes(StoreFile(folder), StoreWith(QString(1024 * 1024, QLatin1Char('7')))));
     }) << false << true << true;
 }
 
@@ -146,7 +143,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     }
     if (keepsNeighbour) {
         QCOMPARE(SettingsStore::ReadSetting(kSection, QStringLiteral("Neighbour")),
-                 std::optional<QString>(QStringLiteral("kept")));
+            std::optional<QString>(QStringLiteral("kept")));
     }
 }
 

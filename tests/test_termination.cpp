@@ -1,5 +1,7 @@
 // The real program asked to stop by the system: it ends at once with status 0, brings up no
 // exit screen, releases its single-instance lock and leaves its settings store whole.
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -75,7 +77,7 @@ void TestTermination::endsCleanlyOnRequest()
     QVERIFY(!QFile::exists(home.lockFile()));
     QSettings store(home.store(), QSettings::IniFormat);
     QCOMPARE(store.status(), QSettings::NoError);
-    QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Settings")});
+    QCOMPARE(store.childGroups(), QStringList { QStringLiteral("Settings") });
 }
 
 void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
@@ -85,10 +87,7 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
     QProcess first;
     Start(first, home);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.store()), 10000);
-    const QByteArray storeBefore = [&] {
-        QFile file(home.store());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray storeBefore = FileBytes(home.store());
 
     QProcess second;
     Start(second, home);
@@ -101,9 +100,7 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
     // The first copy runs on untouched, and so does its lock and store.
     QCOMPARE(first.state(), QProcess::Running);
     QVERIFY(QFile::exists(home.lockFile()));
-    QFile store(home.store());
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    QCOMPARE(store.readAll(), storeBefore);
+    QCOMPARE(FileBytes(home.store()), storeBefore);
 
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(5000));

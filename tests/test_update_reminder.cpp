@@ -43,18 +43,6 @@ QByteArray DownloadPage()
     return ProductFolderAddress() + "ssd.php?page=download-web-page";
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Puts a plain file where the store's folder belongs, so that nothing can be written there.
 bool BlockFolder(const TemporarySettings& settings)
 {

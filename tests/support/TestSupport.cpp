@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -36,7 +39,8 @@ QString TemporarySettings::file() const
     return dir_.filePath(QCoreApplication::applicationName() + QStringLiteral(".conf"));
 }
 
-MessageAnswerer::MessageAnswerer(int button) : button_(button)
+MessageAnswerer::MessageAnswerer(int button)
+    : button_(button)
 {
     QTimer::singleShot(0, this, &MessageAnswerer::poll);
 }
@@ -52,8 +56,8 @@ void MessageAnswerer::poll()
         }
         return;
     }
-    seen.append({box->windowTitle(), box->text(), static_cast<int>(box->icon()),
-                 static_cast<int>(box->standardButtons())});
+    seen.append({ box->windowTitle(), box->text(), static_cast<int>(box->icon()),
+        static_cast<int>(box->standardButtons()) });
     QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button_));
     if (answer) {
         answer->click();
@@ -70,4 +74,41 @@ void PrepareTestApplication()
 {
     PrepareApplicationLook();
     qApp->setQuitOnLastWindowClosed(false);
+}
+
+bool DeleteAllWindows()
+{
+    // Weak pointers: a menu or dialog goes with the window that owns it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        delete window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QApplication::topLevelWidgets().isEmpty();
+}
+
+QStringList MenuItems(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* item : menu->actions()) {
+        items << item->objectName() + QLatin1Char('=')
+                + (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    return items;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
 }

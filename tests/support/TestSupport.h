@@ -28,6 +28,7 @@ public:
     QString folder() const { return dir_.path(); }
     // The file in which the program's entries live.
     QString file() const;
+
 private:
     QTemporaryDir dir_;
 };
@@ -36,8 +37,8 @@ private:
 struct SeenMessage {
     QString title;
     QString text;
-    int icon = 0;      // QMessageBox::Icon
-    int buttons = 0;   // QMessageBox::StandardButtons
+    int icon = 0; // QMessageBox::Icon
+    int buttons = 0; // QMessageBox::StandardButtons
 };
 
 // Answers the next modal message box with the given button (QMessageBox::StandardButton) as
@@ -49,6 +50,7 @@ public:
     QList<SeenMessage> seen;
     // Keeps answering every box that opens, not only the first.
     void answerAll() { repeat_ = true; }
+
 private:
     void poll();
     int button_;
@@ -58,3 +60,17 @@ private:
 
 // Applies the program's look (fonts, style, resources) as start-up does.
 void PrepareTestApplication();
+
+class QMenu;
+
+// A file's whole contents, or nothing when it cannot be read.
+QByteArray FileBytes(const QString& path);
+// Replaces a file's contents; false when it cannot be written.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Deletes every top-level window (menus and dialogs included) and whatever is queued for
+// deletion, so that no window of one test case is left for the next. True when none is left.
+bool DeleteAllWindows();
+
+// A menu's items in order, as "objectName=caption", separators as "objectName=-".
+QStringList MenuItems(const QMenu* menu);
