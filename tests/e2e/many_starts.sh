@@ -1,0 +1,41 @@
+#!/bin/bash
+# Twenty starts at the same moment: exactly one copy runs, the nineteen others each say
+# "Application is already running" and end when it is answered.
+. "$(dirname "$0")/lib.sh" "$@"
+
+starts=20
+step "$starts copies started at once"
+pids=""
+for _ in $(seq "$starts"); do
+    start_zodara
+    pids="$pids $ZPID"
+done
+
+with_main_window() { local pid; for pid in $pids; do find_window "$pid" "$CAPTION" 438 >/dev/null && echo "$pid"; done; }
+with_message_box() { local pid; for pid in $pids; do has_message_box "$pid" && echo "$pid"; done; }
+all_decided() { [ $(( $(with_main_window | wc -l) + $(with_message_box | wc -l) )) -eq "$starts" ]; }
+wait_for 60 "every copy to show its main window or its message box" all_decided
+
+winners=$(with_main_window)
+[ "$(echo "$winners" | wc -w)" -eq 1 ] || fail "$(echo "$winners" | wc -w) copies show a main window"
+[ "$(with_message_box | wc -l)" -eq $((starts - 1)) ] || fail "not every other copy shows the message"
+for pid in $(with_message_box); do
+    find_window "$pid" "$CAPTION" 438 >/dev/null && fail "copy $pid shows a main window beside its message"
+done
+
+step "each message answered ends its copy with status 0"
+for pid in $(with_message_box); do
+    box=$(titled_windows_of "$pid" "$BOX_TITLE" | head -n1)
+    xdotool windowactivate "$box" 2>/dev/null
+    wait_active "$box"
+    press Return
+    wait_ended "$pid" 15
+    [ "$EXIT_STATUS" -eq 0 ] || fail "copy $pid ended with status $EXIT_STATUS"
+done
+
+step "the one running copy is untouched and ends cleanly on SIGTERM"
+running "$winners" || fail "the running copy ended"
+kill -TERM "$winners"
+wait_ended "$winners"
+[ "$EXIT_STATUS" -eq 0 ] || fail "the running copy ended with status $EXIT_STATUS"
+pass
