@@ -16,13 +16,16 @@ sleep 1
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Prints "milliseconds rss_kib" for one start of the program named by $1 with window title $2.
+# Prints "milliseconds rss_kib" for one start of the program named by $1 with window title $2
+# (further arguments go to the program).
 measure() {
-    local start end pid
+    local start end pid program="$1" title="$2"
+    shift 2
     start=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
+    "$program" "$@" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+    # Polled in a tight loop: xdotool's own --sync looks only every half second.
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do :; done
     end=$(date +%s%N)
     local rss
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
@@ -35,11 +38,14 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for _ in $(seq "$runs"); do
     measure "$build/zodara" "Zodara v1.15" >>"$work/zodara"
     measure "$build/bench/minimal_window" "Minimal window" >>"$work/minimal"
+    measure "$build/bench/minimal_window" "Minimal window" --with-text >>"$work/text"
 done
 zt=$(cut -d' ' -f1 "$work/zodara" | median); zm=$(cut -d' ' -f2 "$work/zodara" | median)
 mt=$(cut -d' ' -f1 "$work/minimal" | median); mm=$(cut -d' ' -f2 "$work/minimal" | median)
 echo "start-up to main window (median of $runs): zodara ${zt} ms, bare Qt window ${mt} ms, ratio $(awk "BEGIN {printf \"%.2f\", $zt/$mt}")"
 echo "memory then (VmRSS median):              zodara ${zm} KiB, bare Qt window ${mm} KiB, ratio $(awk "BEGIN {printf \"%.2f\", $zm/$mm}")"
+tt=$(cut -d' ' -f1 "$work/text" | median); tm=$(cut -d' ' -f2 "$work/text" | median)
+echo "against a bare window with a menu bar and one label: time ${tt} ms (ratio $(awk "BEGIN {printf \"%.2f\", $zt/$tt}")), memory ${tm} KiB (ratio $(awk "BEGIN {printf \"%.2f\", $zm/$tm}"))"
 
 # CPU time used during the pause: ask for a reading and read the process's CPU ticks over
 # the three seconds that follow.
