@@ -62,6 +62,23 @@ xprop -id "$exit_screen" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
     || fail "the exit screen is not kept above other windows: $(xprop -id "$exit_screen" _NET_WM_STATE)"
 running "$ZPID" || fail "the program ended with the exit screen"
 
+step "a window activated after the exit screen stays beneath it"
+first=$ZPID
+start_zodara
+other=$ZPID
+wait_message_box "$other"
+xdotool windowactivate "$BOX" 2>/dev/null
+wait_active "$BOX"
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{for (i = 5; i <= NF; i++) print $i}')
+box_at=$(printf '%s\n' "$stacking" | grep -nix "$(printf '0x%x' "$BOX")" | cut -d: -f1)
+exit_at=$(printf '%s\n' "$stacking" | grep -nix "$(printf '0x%x' "$exit_screen")" | cut -d: -f1)
+[ -n "$box_at" ] && [ -n "$exit_at" ] || fail "the two windows are not in the stacking list: $stacking"
+[ "$exit_at" -gt "$box_at" ] || fail "the active window went above the exit screen"
+press Return
+wait_ended "$other"
+ZPID=$first
+xdotool windowactivate "$exit_screen" 2>/dev/null
+
 step "Exit on the exit screen ends the program"
 wait_active "$exit_screen"
 press alt+x
