@@ -677,6 +677,19 @@ void crystalBall(QPainter &p)
     goldFrame(p);
 }
 
+// The three joined arches that begin both Virgo's and Scorpio's marks.
+void addThreeArches(QPainterPath& g)
+{
+        g.moveTo(-0.95, -0.6);
+        g.quadTo(-0.7, -0.85, -0.6, -0.45);
+        g.lineTo(-0.6, 0.75);
+        g.moveTo(-0.6, -0.4);
+        g.quadTo(-0.38, -0.88, -0.15, -0.4);
+        g.lineTo(-0.15, 0.75);
+        g.moveTo(-0.15, -0.4);
+        g.quadTo(0.08, -0.88, 0.3, -0.4);
+}
+
 // Zodiac signs as single-stroke marks in a [-1, 1] box, Aries first.
 QPainterPath signGlyph(int sign)
 {
@@ -720,14 +733,7 @@ QPainterPath signGlyph(int sign)
         g.quadTo(0.48, 1.0, 0.9, 0.68);
         break;
     case 5: // Virgo
-        g.moveTo(-0.95, -0.6);
-        g.quadTo(-0.7, -0.85, -0.6, -0.45);
-        g.lineTo(-0.6, 0.75);
-        g.moveTo(-0.6, -0.4);
-        g.quadTo(-0.38, -0.88, -0.15, -0.4);
-        g.lineTo(-0.15, 0.75);
-        g.moveTo(-0.15, -0.4);
-        g.quadTo(0.08, -0.88, 0.3, -0.4);
+        addThreeArches(g);
         g.lineTo(0.3, 0.35);
         g.cubicTo(0.3, -0.2, 0.98, -0.1, 0.78, 0.35);
         g.cubicTo(0.62, 0.7, 0.35, 0.85, 0.1, 0.98);
@@ -741,14 +747,7 @@ QPainterPath signGlyph(int sign)
         g.lineTo(0.95, 0.3);
         break;
     case 7: // Scorpio
-        g.moveTo(-0.95, -0.6);
-        g.quadTo(-0.7, -0.85, -0.6, -0.45);
-        g.lineTo(-0.6, 0.75);
-        g.moveTo(-0.6, -0.4);
-        g.quadTo(-0.38, -0.88, -0.15, -0.4);
-        g.lineTo(-0.15, 0.75);
-        g.moveTo(-0.15, -0.4);
-        g.quadTo(0.08, -0.88, 0.3, -0.4);
+        addThreeArches(g);
         g.lineTo(0.3, 0.5);
         g.quadTo(0.35, 0.85, 0.85, 0.82);
         g.moveTo(0.6, 0.55);
