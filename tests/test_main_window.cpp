@@ -392,27 +392,12 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
 
 void TestMainWindow::menusHoldTheirItemsInOrder()
 {
-    frmMain* main = OpenMainWindow();
-    const QList<QAction*> bar = main->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
-
-    QMenu* file = bar.at(0)->menu();
-    QVERIFY(file);
-    QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
-    QCOMPARE(file->title(), QStringLiteral("&File"));
-    QCOMPARE(MenuItems(file), QStringList({"mnuNext=Find My &Zodara Reading", "mnuExit=E&xit"}));
-
-    QMenu* help = bar.at(1)->menu();
-    QVERIFY(help);
-    QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
-    QCOMPARE(help->title(), QStringLiteral("&Help"));
-    QCOMPARE(MenuItems(help), QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
-                                     "mnuHelp1=-", "mnuUpdate=Check for Software &Update",
-                                     "mnuHelp2=-", "mnuAbout=&About Software"}));
-
-    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("mnuDonate"));
-    QCOMPARE(bar.at(2)->text(), QStringLiteral("&Donate"));
-    QVERIFY(!bar.at(2)->menu());
+    QMainWindow* window = OpenMainWindow();
+    QCOMPARE(MenuBarLines(window->menuBar()),
+        QStringList({ "mnuFile=&File", "  mnuNext=Find My &Zodara Reading", "  mnuExit=E&xit",
+            "mnuHelp=&Help", "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online",
+            "  mnuHelp1=-", "  mnuUpdate=Check for Software &Update", "  mnuHelp2=-",
+            "  mnuAbout=&About Software", "mnuDonate=&Donate" }));
 }
 
 void TestMainWindow::menuItemsOpenTheirPages_data()

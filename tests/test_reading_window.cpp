@@ -266,27 +266,12 @@ void TestReadingWindow::interpretationNeverReachesTheClipboard()
 
 void TestReadingWindow::menusHoldTheirItemsInOrder()
 {
-    frmDisplay* display = OpenReading(44);
-    const QList<QAction*> bar = display->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
-
-    QMenu* file = bar.at(0)->menu();
-    QVERIFY(file);
-    QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
-    QCOMPARE(file->title(), QStringLiteral("&File"));
-    QCOMPARE(MenuItems(file), QStringList({"mnuFileBack=&Back", "mnuExit=E&xit"}));
-
-    QMenu* help = bar.at(1)->menu();
-    QVERIFY(help);
-    QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
-    QCOMPARE(help->title(), QStringLiteral("&Help"));
-    QCOMPARE(MenuItems(help), QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
-                                     "mnuFileSep1=-", "mnuUpdate=&Check for Software Update",
-                                     "mnuFileSep2=-", "mnuAbout=&About Software"}));
-
-    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("mnuDonate"));
-    QCOMPARE(bar.at(2)->text(), QStringLiteral("&Donate"));
-    QVERIFY(!bar.at(2)->menu());
+    QMainWindow* window = OpenReading(44);
+    QCOMPARE(MenuBarLines(window->menuBar()),
+        QStringList({ "mnuFile=&File", "  mnuFileBack=&Back", "  mnuExit=E&xit", "mnuHelp=&Help",
+            "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online", "  mnuFileSep1=-",
+            "  mnuUpdate=&Check for Software Update", "  mnuFileSep2=-",
+            "  mnuAbout=&About Software", "mnuDonate=&Donate" }));
 }
 
 void TestReadingWindow::menuItemsOpenTheirPages_data()

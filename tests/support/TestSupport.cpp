@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -90,14 +91,22 @@ bool DeleteAllWindows()
     return QApplication::topLevelWidgets().isEmpty();
 }
 
-QStringList MenuItems(const QMenu* menu)
+QStringList MenuBarLines(const QMenuBar* bar)
 {
-    QStringList items;
-    for (const QAction* item : menu->actions()) {
-        items << item->objectName() + QLatin1Char('=')
-                + (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QStringList lines;
+    for (const QAction* top : bar->actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu) {
+            lines << top->objectName() + QLatin1Char('=') + top->text();
+            continue;
+        }
+        lines << menu->objectName() + QLatin1Char('=') + menu->title();
+        for (const QAction* item : menu->actions()) {
+            lines << QStringLiteral("  ") + item->objectName() + QLatin1Char('=')
+                    + (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
     }
-    return items;
+    return lines;
 }
 
 QByteArray FileBytes(const QString& path)

@@ -72,5 +72,9 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // deletion, so that no window of one test case is left for the next. True when none is left.
 bool DeleteAllWindows();
 
-// A menu's items in order, as "objectName=caption", separators as "objectName=-".
-QStringList MenuItems(const QMenu* menu);
+class QMenuBar;
+
+// A menu bar as lines, in order: each menu as "objectName=title" followed by its items
+// indented by two spaces ("objectName=caption", separators "objectName=-"); an item of the
+// bar itself, without a menu, as "objectName=caption".
+QStringList MenuBarLines(const QMenuBar* bar);
