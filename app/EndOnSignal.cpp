@@ -42,5 +42,5 @@ void EndOnTerminationRequests()
         ::sigaction(signal, &action, nullptr);
     }
 
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] { EndProgram(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, &EndProgram);
 }
