@@ -14,26 +14,6 @@
 
 #include <memory>
 
-// Notes every window that is shown, at the moment it is shown, even if it is hidden again
-// before a test looks.
-class ShowWatcher final : public QObject {
-public:
-    ShowWatcher() { qApp->installEventFilter(this); }
-    ~ShowWatcher() override { qApp->removeEventFilter(this); }
-    QStringList shown;
-    int Count(const QString& name) const { return int(shown.count(name)); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
-            shown.append(watched->objectName());
-        }
-        return false;
-    }
-};
-
 class TestClosingFlow final : public QObject {
     Q_OBJECT
 

@@ -20,19 +20,6 @@ class TestProgramEnd final : public QObject {
 private slots:
     void initTestCase();
     void exitClosesEveryWindowAndEndsTheLoop();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
-            shown_.append(watched->objectName());
-        }
-        return false;
-    }
-
-private:
-    QStringList shown_;
 };
 
 void TestProgramEnd::initTestCase()
@@ -64,7 +51,7 @@ void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
 
     QSignalSpy mainClosing(main.data(), &frmMain::unloading);
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
-    qApp->installEventFilter(this);
+    ShowWatcher watcher;
     QTimer::singleShot(0, exitScreen, [exitScreen] {
         QTest::mouseClick(exitScreen->findChild<QPushButton*>(QStringLiteral("cmdClose")),
                           Qt::LeftButton);
@@ -76,14 +63,13 @@ void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
     guard.start(5000);
     const int status = QCoreApplication::exec();
     guard.stop();
-    qApp->removeEventFilter(this);
 
     QCOMPARE(status, 0);
     QCOMPARE(aboutToQuit.count(), 1);
     QVERIFY(ProgramEnding());
     // Nothing came up while the program ended, and every window is gone, the hidden main
     // window included, its closing step run once.
-    QCOMPARE(shown_, QStringList());
+    QCOMPARE(watcher.shown, QStringList());
     QCOMPARE(mainClosing.count(), 1);
     QTRY_VERIFY(!main);
     QTRY_VERIFY(!exitScreen);

@@ -41,13 +41,6 @@ QMap<QString, QString> ReadableEntries(const QByteArray& bytes)
     return entries;
 }
 
-// Puts a plain file where the store's folder belongs, so that the folder cannot be made.
-bool BlockFolder(const TemporarySettings& settings)
-{
-    return QDir(settings.folder()).removeRecursively()
-        && WriteFileBytes(settings.folder(), "not a folder");
-}
-
 } // namespace
 
 class TestSettingsStore final : public QObject {
@@ -204,7 +197,7 @@ void TestSettingsStore::missingFolderIsCreated()
 void TestSettingsStore::folderThatCannotBeMadeFailsTheWrite()
 {
     TemporarySettings settings;
-    QVERIFY(BlockFolder(settings));
+    QVERIFY(settings.BlockFolder());
     QVERIFY(!WriteSetting(kSection, QStringLiteral("key"), QStringLiteral("value")));
     // Nothing could ever have been stored there: a read finds nothing, or no store at all.
     const std::optional<QString> value = ReadSetting(kSection, QStringLiteral("key"));

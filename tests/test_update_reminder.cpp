@@ -43,13 +43,6 @@ QByteArray DownloadPage()
     return ProductFolderAddress() + "ssd.php?page=download-web-page";
 }
 
-// Puts a plain file where the store's folder belongs, so that nothing can be written there.
-bool BlockFolder(const TemporarySettings& settings)
-{
-    return QDir(settings.folder()).removeRecursively()
-        && WriteFileBytes(settings.folder(), "not a folder");
-}
-
 } // namespace
 
 // Notes every address handed to the desktop together with the reminder's entry as it stands
@@ -298,7 +291,7 @@ void TestUpdateReminder::unreadableStoreIsLeftAlone()
 void TestUpdateReminder::unwritableStoreAsksNothing()
 {
     TemporarySettings settings;
-    QVERIFY(BlockFolder(settings));
+    QVERIFY(settings.BlockFolder());
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
@@ -318,7 +311,7 @@ void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
     AddressRecorder recorder;
 
     bool blocked = false;
-    QuestionHook hook([&] { blocked = BlockFolder(settings); }, QMessageBox::Yes);
+    QuestionHook hook([&] { blocked = settings.BlockFolder(); }, QMessageBox::Yes);
     CheckUpdateReminder();
 
     QCOMPARE(hook.questions, 1);

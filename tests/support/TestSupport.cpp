@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,30 @@ void AddressRecorder::record(const QUrl& url)
 TemporarySettings::TemporarySettings()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+}
+
+bool TemporarySettings::BlockFolder() const
+{
+    return QDir(folder()).removeRecursively() && WriteFileBytes(folder(), "not a folder");
+}
+
+ShowWatcher::ShowWatcher()
+{
+    qApp->installEventFilter(this);
+}
+
+ShowWatcher::~ShowWatcher()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ShowWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        shown.append(watched->objectName());
+    }
+    return false;
 }
 
 QString TemporarySettings::file() const

@@ -26,11 +26,26 @@ class TemporarySettings final {
 public:
     TemporarySettings();
     QString folder() const { return dir_.path(); }
+    // Puts a plain file where the store's folder belongs, so that nothing can be written there.
+    bool BlockFolder() const;
     // The file in which the program's entries live.
     QString file() const;
 
 private:
     QTemporaryDir dir_;
+};
+
+// Notes the objectName of every window shown while it lives, even one hidden again at once.
+class ShowWatcher final : public QObject {
+    Q_OBJECT
+public:
+    ShowWatcher();
+    ~ShowWatcher() override;
+    QStringList shown;
+    int Count(const QString& name) const { return int(shown.count(name)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // What a message box showed before it was answered.
