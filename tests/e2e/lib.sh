@@ -50,7 +50,7 @@ fail() {
     echo "Addresses sent to the browser:" >&2
     cat "$BROWSER_LOG" >&2 2>/dev/null
     local log
-    for log in "$E2E_DIR"/zodara-*.log; do
+    for log in "$E2E_DIR"/xvfb.log "$E2E_DIR"/openbox.log "$E2E_DIR"/zodara-*.log; do
         [ -s "$log" ] && { echo "Output of ${log##*/}:" >&2; cat "$log" >&2; }
     done
     exit 1
@@ -72,6 +72,15 @@ wait_for() {
 
 # Seconds since the epoch, with fractions.
 now() { date +%s.%N; }
+
+# True while the process runs (a process that has ended but was not yet waited for counts as ended).
+running() {
+    local state
+    [ -n "$1" ] || return 1
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || return 1
+    [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+ended() { ! running "$1"; }
 
 # ---------------------------------------------------------------------------------------------
 # The private desktop
@@ -118,18 +127,43 @@ export QT_QPA_PLATFORM=xcb
 export LC_ALL=C.UTF-8
 
 # Xvfb picks a free display number itself and writes it to the file once it takes clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" \
-    >"$E2E_DIR/xvfb.log" 2>&1 &
-XVFB_PID=$!
+start_x_server() {
+    : >"$E2E_DIR/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" \
+        >>"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_for 20 "the X server" display_ready
+    DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    export DISPLAY
+}
 display_ready() { grep -q '^[0-9]' "$E2E_DIR/display" 2>/dev/null; }
-wait_for 20 "the X server" display_ready
-DISPLAY=":$(head -n1 "$E2E_DIR/display")"
-export DISPLAY
 
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-OPENBOX_PID=$!
+# The window manager announces itself on the root window once it manages the screen.
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 "the window manager" window_manager_ready
+window_manager_starting() { running "$OPENBOX_PID" && ! window_manager_ready; }
+
+# A desktop whose window manager ends, or does not manage the screen within ten seconds, is
+# started afresh (the X server too, if it ended), three times in all. What each attempt printed
+# stays in xvfb.log and openbox.log for the report.
+start_desktop() {
+    local attempt deadline
+    for attempt in 1 2 3; do
+        echo "== attempt $attempt" | tee -a "$E2E_DIR/xvfb.log" >>"$E2E_DIR/openbox.log"
+        running "$XVFB_PID" || start_x_server
+        openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
+        OPENBOX_PID=$!
+        deadline=$(( $(date +%s%N) + 10000000000 ))
+        while window_manager_starting && [ "$(date +%s%N)" -lt "$deadline" ]; do
+            sleep 0.1
+        done
+        window_manager_ready && return 0
+        step "the desktop did not come up on $DISPLAY (attempt $attempt)"
+        kill "$OPENBOX_PID" 2>/dev/null
+        wait "$OPENBOX_PID" 2>/dev/null
+    done
+    fail "the window manager did not come up"
+}
+start_desktop
 
 # Puts é and É on a spare key of the X server's keyboard, for the program started afterwards.
 # Without it xdotool binds a spare key for each such letter and unbinds it right after the
@@ -156,13 +190,6 @@ start_zodara() {
     ZODARA_PIDS="$ZODARA_PIDS $ZPID"
 }
 
-# True while the process runs (a process that has ended but was not yet waited for counts as ended).
-running() {
-    local state
-    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || return 1
-    [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
-}
-ended() { ! running "$1"; }
 
 # Waits for the process to end and leaves its exit status in EXIT_STATUS.
 wait_ended() {
