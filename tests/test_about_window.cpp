@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include "Reading.h"
-#include "WebPages.h"
 #include "frmAbout.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
@@ -17,15 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-QByteArray AddressOf(const char* key)
-{
-    return ProductFolderAddress() + "ssd.php?page=" + key;
-}
-
-} // namespace
 
 class TestAboutWindow final : public QObject {
     Q_OBJECT
@@ -125,8 +115,9 @@ void TestAboutWindow::linksOpenTheirPagesAndKeepTheWindowOpen_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QByteArray>("address");
-    QTest::newRow("visit Veilmoor") << "lblHomePage" << AddressOf("home-page");
-    QTest::newRow("more details is fully-branded") << "lblCoBrand" << AddressOf("fully-branded");
+    QTest::newRow("visit Veilmoor") << "lblHomePage" << ExpectedPageAddress("home-page");
+    QTest::newRow("more details is fully-branded")
+        << "lblCoBrand" << ExpectedPageAddress("fully-branded");
 }
 
 void TestAboutWindow::linksOpenTheirPagesAndKeepTheWindowOpen()

@@ -6,7 +6,6 @@
 #include "Banners.h"
 #include "RandomGenerator.h"
 #include "Reading.h"
-#include "WebPages.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
 
@@ -35,11 +34,6 @@ const QString kCoBrandText = QStringLiteral(
 const QString kFullBrandText = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. "
     "Get this software fully branded for your website. Click here for more details.");
-
-QByteArray AddressOf(const char* key)
-{
-    return ProductFolderAddress() + "ssd.php?page=" + key;
-}
 
 // The footer label that a click in the middle of the footer banners' rectangle reaches.
 QWidget* FrontFooterBanner(QWidget* window)
@@ -189,8 +183,8 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront_data()
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("front");
     QTest::addColumn<QByteArray>("address");
-    const QByteArray coBrand = AddressOf("co-brand");
-    const QByteArray fullyBranded = AddressOf("fully-branded");
+    const QByteArray coBrand = ExpectedPageAddress("co-brand");
+    const QByteArray fullyBranded = ExpectedPageAddress("fully-branded");
     QTest::newRow("as created") << QList<float>{} << "lblCobrand" << coBrand;
     QTest::newRow("1 brings co-brand") << QList<float>{0.0f} << "lblCobrand" << coBrand;
     QTest::newRow("2 brings fully-branded") << QList<float>{0.25f} << "lblFullBrand"
@@ -243,7 +237,7 @@ void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
     QCOMPARE(reached->objectName(), QStringLiteral("lblCobrand"));
     AddressRecorder recorder;
     QTest::mouseClick(reached, Qt::LeftButton, {}, reached->rect().center());
-    QCOMPARE(recorder.addresses, QList<QByteArray>{AddressOf("co-brand")});
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ExpectedPageAddress("co-brand")});
 
     display->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QTRY_VERIFY(main->isVisible());
@@ -255,14 +249,16 @@ void TestBanners::clickOpensThePage_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("address");
-    QTest::newRow("main header") << "main" << "Label61" << AddressOf("home-page");
-    QTest::newRow("main co-brand") << "main" << "lblCobrand" << AddressOf("co-brand");
-    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << AddressOf("fully-branded");
-    QTest::newRow("main introduction") << "main" << "Label2" << AddressOf("fully-branded");
-    QTest::newRow("reading header") << "reading" << "Label61" << AddressOf("home-page");
-    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << AddressOf("co-brand");
-    QTest::newRow("reading Interpretation heading") << "reading" << "Label1"
-                                                    << AddressOf("fully-branded");
+    const QByteArray home = ExpectedPageAddress("home-page");
+    const QByteArray coBrand = ExpectedPageAddress("co-brand");
+    const QByteArray fullyBranded = ExpectedPageAddress("fully-branded");
+    QTest::newRow("main header") << "main" << "Label61" << home;
+    QTest::newRow("main co-brand") << "main" << "lblCobrand" << coBrand;
+    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << fullyBranded;
+    QTest::newRow("main introduction") << "main" << "Label2" << fullyBranded;
+    QTest::newRow("reading header") << "reading" << "Label61" << home;
+    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << coBrand;
+    QTest::newRow("reading Interpretation heading") << "reading" << "Label1" << fullyBranded;
 }
 
 void TestBanners::clickOpensThePage()

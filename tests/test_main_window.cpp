@@ -3,7 +3,6 @@
 
 #include "TestSupport.h"
 
-#include "WebPages.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
 
@@ -26,11 +25,6 @@ namespace {
 const QString kEmptyText = QStringLiteral("Please Enter Your Problem or Name !");
 const QString kNoCapitals =
     QStringLiteral("Please Enter Your Problem or Name in Capital Letters !");
-
-QByteArray AddressOf(const char* key)
-{
-    return ProductFolderAddress() + "ssd.php?page=" + key;
-}
 
 QList<frmDisplay*> ReadingWindows()
 {
@@ -402,12 +396,7 @@ void TestMainWindow::menusHoldTheirItemsInOrder()
 
 void TestMainWindow::menuItemsOpenTheirPages_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QByteArray>("address");
-    QTest::newRow("online help") << "mnuOnline" << AddressOf("help-web-page");
-    QTest::newRow("visit us online") << "mnuVisit" << AddressOf("home-page");
-    QTest::newRow("check for update") << "mnuUpdate" << AddressOf("download-web-page");
-    QTest::newRow("donate") << "mnuDonate" << AddressOf("donate");
+    AddHelpAndDonateMenuRows();
 }
 
 void TestMainWindow::menuItemsOpenTheirPages()

@@ -5,7 +5,6 @@
 
 #include "RandomGenerator.h"
 #include "Reading.h"
-#include "WebPages.h"
 #include "frmDisplay.h"
 
 #include <QAction>
@@ -20,15 +19,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-QByteArray AddressOf(const char* key)
-{
-    return ProductFolderAddress() + "ssd.php?page=" + key;
-}
-
-} // namespace
 
 class TestReadingWindow final : public QObject {
     Q_OBJECT
@@ -276,12 +266,7 @@ void TestReadingWindow::menusHoldTheirItemsInOrder()
 
 void TestReadingWindow::menuItemsOpenTheirPages_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QByteArray>("address");
-    QTest::newRow("online help") << "mnuOnline" << AddressOf("help-web-page");
-    QTest::newRow("visit us online") << "mnuVisit" << AddressOf("home-page");
-    QTest::newRow("check for update") << "mnuUpdate" << AddressOf("download-web-page");
-    QTest::newRow("donate") << "mnuDonate" << AddressOf("donate");
+    AddHelpAndDonateMenuRows();
 }
 
 void TestReadingWindow::menuItemsOpenTheirPages()

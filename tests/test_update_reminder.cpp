@@ -1,7 +1,6 @@
 #include "SettingsStore.h"
 #include "TestSupport.h"
 #include "UpdateReminder.h"
-#include "WebPages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,11 +35,6 @@ QString EncodedDate(const QDate& date)
 QString StoredEntry()
 {
     return SettingsStore::ReadSetting(kSection, EntryKey()).value_or(QStringLiteral("<unreadable>"));
-}
-
-QByteArray DownloadPage()
-{
-    return ProductFolderAddress() + "ssd.php?page=download-web-page";
 }
 
 } // namespace
@@ -215,7 +209,7 @@ void TestUpdateReminder::yesRecordsTodayBeforeOpeningDownloadPage()
     CheckUpdateReminder();
 
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(watcher.addresses, QList<QByteArray>({DownloadPage()}));
+    QCOMPARE(watcher.addresses, QList<QByteArray>({ExpectedPageAddress("download-web-page")}));
     QCOMPARE(watcher.entriesAtOpening, QStringList({EncodedDate(kToday)}));
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
 }

@@ -47,7 +47,7 @@ void TestWebPages::pageAddress()
     QCOMPARE(KeyText(key), keyText);
 
     const QByteArray address = PageAddress(key);
-    QCOMPARE(address, ProductFolderAddress() + "ssd.php?page=" + keyText);
+    QCOMPARE(address, ExpectedPageAddress(keyText));
     // One slash between the folder and the script, never two and never none.
     QVERIFY2(address.endsWith("/zodara/ssd.php?page=" + keyText), address);
     QVERIFY2(!address.contains("//ssd.php"), address);
@@ -64,7 +64,7 @@ void TestWebPages::openWebPageHandsOnItsAddressOnce()
     QFETCH(QByteArray, keyText);
     AddressRecorder recorder;
     OpenWebPage(key);
-    QCOMPARE(recorder.addresses, QList<QByteArray>{ProductFolderAddress() + "ssd.php?page=" + keyText});
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ExpectedPageAddress(keyText)});
 }
 
 void TestWebPages::everyOpeningIsHandedOnAgain()
@@ -73,9 +73,9 @@ void TestWebPages::everyOpeningIsHandedOnAgain()
     OpenWebPage(PageKey::Donate);
     OpenWebPage(PageKey::Donate);
     OpenWebPage(PageKey::HomePage);
-    const QByteArray donate = ProductFolderAddress() + "ssd.php?page=donate";
+    const QByteArray donate = ExpectedPageAddress("donate");
     QCOMPARE(recorder.addresses,
-             (QList<QByteArray>{donate, donate, ProductFolderAddress() + "ssd.php?page=home-page"}));
+             (QList<QByteArray>{donate, donate, ExpectedPageAddress("home-page")}));
 }
 
 void TestWebPages::addressesOutsideTheProductFolderAreRefused_data()
@@ -99,9 +99,9 @@ void TestWebPages::addressesOutsideTheProductFolderAreRefused()
     QFETCH(QByteArray, address);
     AddressRecorder recorder;
     OpenAddress(address);
-    OpenAddress(ProductFolderAddress() + "ssd.php?page=home-page");
+    OpenAddress(ExpectedPageAddress("home-page"));
     // Only the address inside the folder arrives.
-    QCOMPARE(recorder.addresses, QList<QByteArray>{ProductFolderAddress() + "ssd.php?page=home-page"});
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ExpectedPageAddress("home-page")});
 }
 
 QTEST_MAIN(TestWebPages)

@@ -142,14 +142,20 @@ void frmExitScreen::BuildReferralBox()
 {
     QGroupBox* Frame2 = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
                                  QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
+    // What the four lines and the message box share: their font, and the placeholder that
+    // names them and that the event filter clears and puts back.
+    const QFont boxFont = ProgramFont(8.25, Plain, FontFace::MsSansSerif);
+    auto holdPlaceholder = [&](QWidget* box, const QString& placeholder) {
+        box->setFont(boxFont);
+        box->setAccessibleName(placeholder);
+        box->setProperty(kPlaceholderProperty, placeholder);
+        box->installEventFilter(this);
+    };
     auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
         auto* box = new QLineEdit(placeholder, Frame2);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
-        box->setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
-        box->setAccessibleName(placeholder);
-        box->setProperty(kPlaceholderProperty, placeholder);
-        box->installEventFilter(this);
+        holdPlaceholder(box, placeholder);
         return box;
     };
     txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
@@ -168,12 +174,9 @@ void frmExitScreen::BuildReferralBox()
     txtMessage_ = new QPlainTextEdit(QStringLiteral("Your Message\n"), Frame2);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
-    txtMessage_->setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     txtMessage_->setTabChangesFocus(true);
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage_->setAccessibleName(kMessagePlaceholder);
-    txtMessage_->setProperty(kPlaceholderProperty, kMessagePlaceholder);
-    txtMessage_->installEventFilter(this);
+    holdPlaceholder(txtMessage_, kMessagePlaceholder);
 
     setTabOrder(txtName_, cmdSubmit);
     setTabOrder(cmdSubmit, txtEmail_);

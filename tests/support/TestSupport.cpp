@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "WebPages.h"
 #include "WindowKit.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 AddressRecorder::AddressRecorder()
@@ -36,6 +38,11 @@ TemporarySettings::TemporarySettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
 }
 
+QString TemporarySettings::file() const
+{
+    return dir_.filePath(QCoreApplication::applicationName() + QStringLiteral(".conf"));
+}
+
 bool TemporarySettings::BlockFolder() const
 {
     return QDir(folder()).removeRecursively() && WriteFileBytes(folder(), "not a folder");
@@ -58,11 +65,6 @@ bool ShowWatcher::eventFilter(QObject* watched, QEvent* event)
         shown.append(watched->objectName());
     }
     return false;
-}
-
-QString TemporarySettings::file() const
-{
-    return dir_.filePath(QCoreApplication::applicationName() + QStringLiteral(".conf"));
 }
 
 MessageAnswerer::MessageAnswerer(int button)
@@ -100,6 +102,21 @@ void PrepareTestApplication()
 {
     PrepareApplicationLook();
     qApp->setQuitOnLastWindowClosed(false);
+}
+
+QByteArray ExpectedPageAddress(const QByteArray& key)
+{
+    return ProductFolderAddress() + "ssd.php?page=" + key;
+}
+
+void AddHelpAndDonateMenuRows()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("online help") << "mnuOnline" << ExpectedPageAddress("help-web-page");
+    QTest::newRow("visit us online") << "mnuVisit" << ExpectedPageAddress("home-page");
+    QTest::newRow("check for update") << "mnuUpdate" << ExpectedPageAddress("download-web-page");
+    QTest::newRow("donate") << "mnuDonate" << ExpectedPageAddress("donate");
 }
 
 bool DeleteAllWindows()

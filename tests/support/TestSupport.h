@@ -76,7 +76,13 @@ private:
 // Applies the program's look (fonts, style, resources) as start-up does.
 void PrepareTestApplication();
 
-class QMenu;
+// A page of the maker's site as the site expects it: the product folder, "ssd.php?page=" and
+// the page's key. Spelled out here rather than built by the program, so that tests check it.
+QByteArray ExpectedPageAddress(const QByteArray& key);
+
+// Rows "item" (QString, an action's objectName) and "address" (QByteArray) for the Help and
+// Donate menu items that both program windows carry, each with the page it opens.
+void AddHelpAndDonateMenuRows();
 
 // A file's whole contents, or nothing when it cannot be read.
 QByteArray FileBytes(const QString& path);
