@@ -58,16 +58,23 @@ fail() {
 
 pass() { echo "PASS: ${0##*/}"; exit 0; }
 
-# Runs a command every tenth of a second until it succeeds; fails the journey after the
-# given number of seconds.  wait_for SECONDS "what is awaited" command [arguments...]
+# Runs a command every tenth of a second until it succeeds; false when it has not succeeded
+# after the given number of seconds.  poll_until SECONDS command [arguments...]
+poll_until() {
+    local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# The same, but fails the journey when the time runs out.
+# wait_for SECONDS "what is awaited" command [arguments...]
 wait_for() {
     local seconds="$1" what="$2"
     shift 2
-    local deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
-    until "$@"; do
-        [ "$(date +%s%N)" -lt "$deadline" ] || fail "waited ${seconds}s in vain for: $what"
-        sleep 0.1
-    done
+    poll_until "$seconds" "$@" || fail "waited ${seconds}s in vain for: $what"
 }
 
 # Seconds since the epoch, with fractions.
@@ -86,14 +93,12 @@ ended() { ! running "$1"; }
 # The private desktop
 
 cleanup() {
-    local pid tries
+    local pid
     for pid in $ZODARA_PIDS; do
         kill -TERM "$pid" 2>/dev/null
     done
     for pid in $ZODARA_PIDS; do
-        tries=50
-        while running "$pid" && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-        running "$pid" && kill -KILL "$pid" 2>/dev/null
+        poll_until 5 ended "$pid" || kill -KILL "$pid" 2>/dev/null
     done
     [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
@@ -140,22 +145,19 @@ display_ready() { grep -q '^[0-9]' "$E2E_DIR/display" 2>/dev/null; }
 
 # The window manager announces itself on the root window once it manages the screen.
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-window_manager_starting() { running "$OPENBOX_PID" && ! window_manager_ready; }
+window_manager_settled() { window_manager_ready || ended "$OPENBOX_PID"; }
 
 # A desktop whose window manager ends, or does not manage the screen within ten seconds, is
 # started afresh (the X server too, if it ended), three times in all. What each attempt printed
 # stays in xvfb.log and openbox.log for the report.
 start_desktop() {
-    local attempt deadline
+    local attempt
     for attempt in 1 2 3; do
         echo "== attempt $attempt" | tee -a "$E2E_DIR/xvfb.log" >>"$E2E_DIR/openbox.log"
         running "$XVFB_PID" || start_x_server
         openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
         OPENBOX_PID=$!
-        deadline=$(( $(date +%s%N) + 10000000000 ))
-        while window_manager_starting && [ "$(date +%s%N)" -lt "$deadline" ]; do
-            sleep 0.1
-        done
+        poll_until 10 window_manager_settled
         window_manager_ready && return 0
         step "the desktop did not come up on $DISPLAY (attempt $attempt)"
         kill "$OPENBOX_PID" 2>/dev/null
