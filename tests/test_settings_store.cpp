@@ -203,7 +203,6 @@ void TestSettingsStore::folderThatCannotBeMadeFailsTheWrite()
     const std::optional<QString> value = ReadSetting(kSection, QStringLiteral("key"));
     QVERIFY(!value || value->isEmpty());
     QCOMPARE(FileBytes(settings.folder()), QByteArray("not a folder"));
-    QFile::remove(settings.folder());
 }
 
 void TestSettingsStore::damagedFileLosesNothingReadable_data()

@@ -22,18 +22,13 @@ namespace {
 const QDate kToday(2026, 12, 16);
 const QString kSection = QStringLiteral("Settings");
 
-using Fixture = std::function<void(const QString& folder)>;
+using Fixture = std::function<void(const TemporarySettings& settings)>;
 
 // An INI file as the store writes it, with the reminder's entry (encoded) and a neighbour.
 QByteArray StoreWith(const QString& reminderValue)
 {
     return "[Settings]\n" + SettingsStore::EncodeSetting(QStringLiteral("Duration")).toLatin1()
         + "=\"" + SettingsStore::EncodeSetting(reminderValue).toLatin1() + "\"\nNeighbour=kept\n";
-}
-
-QString StoreFile(const QString& folder)
-{
-    return folder + QStringLiteral("/zodara.conf");
 }
 
 } // namespace
@@ -71,46 +66,45 @@ void TestStartUp::mainWindowComesUpWhateverTheStore_data()
     QTest::addColumn<bool>("repaired"); // the entry holds today afterwards
     QTest::addColumn<bool>("keepsNeighbour");
 
-    QTest::newRow("first start") << Fixture([](const QString&) {}) << false << true << false;
-    QTest::newRow("entry within 14 days") << Fixture([](const QString& folder) {
+    QTest::newRow("first start") << Fixture([](const TemporarySettings&) {}) << false << true
+                                 << false;
+    QTest::newRow("entry within 14 days") << Fixture([](const TemporarySettings& settings) {
         QVERIFY(
-            WriteFileBytes(StoreFile(folder), StoreWith(kToday.addDays(-3).toString(Qt::ISODate))));
+            WriteFileBytes(settings.file(), StoreWith(kToday.addDays(-3).toString(Qt::ISODate))));
     }) << false << false << true;
-    QTest::newRow("missing folder") << Fixture([](const QString& folder) {
+    QTest::newRow("missing folder") << Fixture([](const TemporarySettings& settings) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-            folder + QStringLiteral("/not/yet/made"));
+            settings.folder() + QStringLiteral("/not/yet/made"));
     }) << false << true << false;
-    QTest::newRow("a file where the folder should be") << Fixture([](const QString& folder) {
-        const QString blocker = folder + QStringLiteral("/blocker");
-        QVERIFY(WriteFileBytes(blocker, "not a folder"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
-    }) << false << false << false;
-    QTest::newRow("a folder where the file should be")
-        << Fixture([](const QString& folder) { QVERIFY(QDir().mkpath(StoreFile(folder))); })
+    QTest::newRow("a file where the folder should be")
+        << Fixture([](const TemporarySettings& settings) { QVERIFY(settings.BlockFolder()); })
         << false << false << false;
-    QTest::newRow("empty file") << Fixture([](const QString& folder) {
-        QVERIFY(WriteFileBytes(StoreFile(folder), {}));
+    QTest::newRow("a folder where the file should be") << Fixture(
+        [](const TemporarySettings& settings) { QVERIFY(QDir().mkpath(settings.file())); })
+                                                       << false << false << false;
+    QTest::newRow("empty file") << Fixture([](const TemporarySettings& settings) {
+        QVERIFY(WriteFileBytes(settings.file(), {}));
     }) << false << true << false;
-    QTest::newRow("binary garbage after the entries") << Fixture([](const QString& folder) {
-        QVERIFY(WriteFileBytes(StoreFile(folder),
-            StoreWith(kToday.addDays(-2).toString(Qt::ISODate))
-                + QByteArray("\x00\xff\xfe[\x01\n\x80garbage", 14)));
-    }) << false << false << true;
-    QTest::newRow("only garbage") << Fixture([](const QString& folder) {
-        QVERIFY(WriteFileBytes(StoreFile(folder),
+    QTest::newRow("binary garbage after the entries") << Fixture(
+        [](const TemporarySettings& settings) {
+            QVERIFY(WriteFileBytes(settings.file(),
+                StoreWith(kToday.addDays(-2).toString(Qt::ISODate))
+                    + QByteArray("\x00\xff\xfe[\x01\n\x80garbage", 14)));
+        }) << false << false << true;
+    QTest::newRow("only garbage") << Fixture([](const TemporarySettings& settings) {
+        QVERIFY(WriteFileBytes(settings.file(),
             QByteArray("\x7f"
                        "ELF\x00\x01\x02\xff\xfe\xfd",
                 10)));
     }) << false << true << false;
-    QTest::newRow("entry far in the future") << Fixture([](const QString& folder) {
-        QVERIFY(WriteFileBytes(StoreFile(folder), StoreWith(QStringLiteral("9999-12-31"))));
+    QTest::newRow("entry far in the future") << Fixture([](const TemporarySettings& settings) {
+        QVERIFY(WriteFileBytes(settings.file(), StoreWith(QStringLiteral("9999-12-31"))));
     }) << true << true << true;
-    QTest::newRow("entry far in the past") << Fixture([](const QString& folder) {
-        QVERIFY(WriteFileBytes(StoreFile(folder), StoreWith(QStringLiteral("0001-01-01"))));
+    QTest::newRow("entry far in the past") << Fixture([](const TemporarySettings& settings) {
+        QVERIFY(WriteFileBytes(settings.file(), StoreWith(QStringLiteral("0001-01-01"))));
     }) << true << true << true;
-    QTest::newRow("1 MB entry") << Fixture([](const QString& folder) {
-        QVERIFY(
-            WriteFileBytes(StoreFile(folder), StoreWith(QString(1024 * 1024, QLatin1Char('7')))));
+    QTest::newRow("1 MB entry") << Fixture([](const TemporarySettings& settings) {
+        QVERIFY(WriteFileBytes(settings.file(), StoreWith(QString(1024 * 1024, QLatin1Char('7')))));
     }) << false << true << true;
 }
 
@@ -121,7 +115,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     QFETCH(bool, repaired);
     QFETCH(bool, keepsNeighbour);
     TemporarySettings settings;
-    fixture(settings.folder());
+    fixture(settings);
 
     MessageAnswerer answerer(QMessageBox::No);
     bool started = false;

@@ -294,7 +294,6 @@ void TestUpdateReminder::unwritableStoreAsksNothing()
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
     QCOMPARE(FileBytes(settings.folder()), QByteArray("not a folder"));
-    QFile::remove(settings.folder());
 }
 
 // The store is lost while the question is open (a removed or full disk): Yes then opens nothing.
@@ -311,7 +310,6 @@ void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
     QCOMPARE(hook.questions, 1);
     QVERIFY(blocked);
     QVERIFY(recorder.addresses.isEmpty());
-    QFile::remove(settings.folder());
 }
 
 QTEST_MAIN(TestUpdateReminder)

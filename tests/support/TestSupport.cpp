@@ -38,6 +38,12 @@ TemporarySettings::TemporarySettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
 }
 
+TemporarySettings::~TemporarySettings()
+{
+    // QTemporaryDir removes only a folder: the file that blocks it is removed here.
+    QFile::remove(folder());
+}
+
 QString TemporarySettings::file() const
 {
     return dir_.filePath(QCoreApplication::applicationName() + QStringLiteral(".conf"));

@@ -25,8 +25,10 @@ public slots:
 class TemporarySettings final {
 public:
     TemporarySettings();
+    ~TemporarySettings();
     QString folder() const { return dir_.path(); }
     // Puts a plain file where the store's folder belongs, so that nothing can be written there.
+    // The file goes when this object does.
     bool BlockFolder() const;
     // The file in which the program's entries live.
     QString file() const;
