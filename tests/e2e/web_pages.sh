@@ -30,6 +30,21 @@ about_links() {
     find_window "$1" "$CAPTION" "$2" >/dev/null || fail "the window that opened the about window is gone"
 }
 
+# Goes through the Help and Donate menus that both windows carry (their update item differs
+# only in its access key), then the about window they open.
+# help_and_donate_menus PID "window" UPDATE_KEY WINDOW_WIDTH
+help_and_donate_menus() {
+    choose_menu_item "$1" h o
+    expect_next_page help-web-page "$2, Help, Online Help"
+    choose_menu_item "$1" h v
+    expect_next_page home-page "$2, Help, Visit Us Online"
+    choose_menu_item "$1" h "$3"
+    expect_next_page download-web-page "$2, Help, Check for Software Update"
+    press alt+d
+    expect_next_page donate "$2, Donate"
+    about_links "$1" "$4"
+}
+
 start_zodara
 wait_window "$ZPID" "$CAPTION" 438
 main=$WIN
@@ -53,15 +68,7 @@ click_twips "$main" $MAIN_H 3305 4267
 expect_next_page "$footer_key" "main window, footer banner clicked again"
 
 step "main window: menus"
-choose_menu_item "$ZPID" h o
-expect_next_page help-web-page "main window, Help, Online Help"
-choose_menu_item "$ZPID" h v
-expect_next_page home-page "main window, Help, Visit Us Online"
-choose_menu_item "$ZPID" h u
-expect_next_page download-web-page "main window, Help, Check for Software Update"
-press alt+d
-expect_next_page donate "main window, Donate"
-about_links "$ZPID" 438
+help_and_donate_menus "$ZPID" "main window" u 438
 find_window "$ZPID" "$CAPTION" 438 >/dev/null || fail "the main window is gone"
 expect_no_further_address
 
@@ -81,15 +88,7 @@ click_twips "$display" $DISPLAY_H 3412 6187
 expect_next_page co-brand "reading window, footer banner"
 
 step "reading window: menus"
-choose_menu_item "$ZPID" h o
-expect_next_page help-web-page "reading window, Help, Online Help"
-choose_menu_item "$ZPID" h v
-expect_next_page home-page "reading window, Help, Visit Us Online"
-choose_menu_item "$ZPID" h c
-expect_next_page download-web-page "reading window, Help, Check for Software Update"
-press alt+d
-expect_next_page donate "reading window, Donate"
-about_links "$ZPID" 680
+help_and_donate_menus "$ZPID" "reading window" c 680
 expect_no_further_address
 
 step "exit screen (reached with Esc): the visit button and the Quellora link"
