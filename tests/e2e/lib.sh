@@ -192,12 +192,18 @@ start_zodara() {
     ZODARA_PIDS="$ZODARA_PIDS $ZPID"
 }
 
-
 # Waits for the process to end and leaves its exit status in EXIT_STATUS.
 wait_ended() {
     wait_for "${2:-10}" "process $1 to end" ended "$1"
     wait "$1" 2>/dev/null
     EXIT_STATUS=$?
+}
+
+# Waits for the process to end and fails the journey unless it ended with status 0.
+# wait_ended_cleanly PID [SECONDS] ["what the process is"]
+wait_ended_cleanly() {
+    wait_ended "$1" "${2:-10}"
+    [ "$EXIT_STATUS" -eq 0 ] || fail "${3:-the program} ended with status $EXIT_STATUS"
 }
 
 # ---------------------------------------------------------------------------------------------

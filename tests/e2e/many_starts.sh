@@ -29,13 +29,11 @@ for pid in $(with_message_box); do
     xdotool windowactivate "$box" 2>/dev/null
     wait_active "$box"
     press Return
-    wait_ended "$pid" 15
-    [ "$EXIT_STATUS" -eq 0 ] || fail "copy $pid ended with status $EXIT_STATUS"
+    wait_ended_cleanly "$pid" 15 "copy $pid"
 done
 
 step "the one running copy is untouched and ends cleanly on SIGTERM"
 running "$winners" || fail "the running copy ended"
 kill -TERM "$winners"
-wait_ended "$winners"
-[ "$EXIT_STATUS" -eq 0 ] || fail "the running copy ended with status $EXIT_STATUS"
+wait_ended_cleanly "$winners" 10 "the running copy"
 pass

@@ -82,7 +82,6 @@ xdotool windowactivate "$exit_screen" 2>/dev/null
 step "Exit on the exit screen ends the program"
 wait_active "$exit_screen"
 press alt+x
-wait_ended "$ZPID"
-[ "$EXIT_STATUS" -eq 0 ] || fail "the program ended with status $EXIT_STATUS"
+wait_ended_cleanly "$ZPID"
 expect_no_further_address
 pass

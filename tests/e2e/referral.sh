@@ -89,7 +89,6 @@ expect_next_address "$expected" "the referral sent again"
 
 step "Exit ends the program"
 press alt+x
-wait_ended "$ZPID"
-[ "$EXIT_STATUS" -eq 0 ] || fail "the program ended with status $EXIT_STATUS"
+wait_ended_cleanly "$ZPID"
 expect_no_further_address
 pass

@@ -108,7 +108,6 @@ find_window "$ZPID" "$CAPTION" 741 >/dev/null || fail "a link closed the exit sc
 step "the exit screen's close button ends the program"
 wait_active "$exit_screen"
 press alt+F4
-wait_ended "$ZPID"
-[ "$EXIT_STATUS" -eq 0 ] || fail "the program ended with status $EXIT_STATUS"
+wait_ended_cleanly "$ZPID"
 expect_no_further_address
 pass
