@@ -1,21 +1,21 @@
 #include "ClosingFlow.h"
 
+#include "ExitScreen.h"
+#include "MainWindow.h"
 #include "ProgramEnd.h"
-#include "frmDisplay.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
+#include "ReadingWindow.h"
 #include "WindowKit.h"
 
-frmMain* ClosingFlow::CreateMainWindow()
+MainWindow* ClosingFlow::CreateMainWindow()
 {
-    auto* main = new frmMain;
+    auto* main = new MainWindow;
     RegisterLoadedWindow(main);
-    connect(main, &frmMain::unloading, this, &ClosingFlow::ShowExitScreen);
-    connect(main, &frmMain::readingShown, this, &ClosingFlow::OnReadingShown);
+    connect(main, &MainWindow::unloading, this, &ClosingFlow::ShowExitScreen);
+    connect(main, &MainWindow::readingShown, this, &ClosingFlow::OnReadingShown);
     return main;
 }
 
-void ClosingFlow::OnReadingShown(frmDisplay* display)
+void ClosingFlow::OnReadingShown(ReadingWindow* display)
 {
     // Every reading gets a fresh window; register and wire each one once.
     if (display == wiredDisplay_) {
@@ -23,7 +23,7 @@ void ClosingFlow::OnReadingShown(frmDisplay* display)
     }
     wiredDisplay_ = display;
     RegisterLoadedWindow(display);
-    connect(display, &frmDisplay::unloading, this, &ClosingFlow::ShowExitScreen);
+    connect(display, &ReadingWindow::unloading, this, &ClosingFlow::ShowExitScreen);
 }
 
 void ClosingFlow::ShowExitScreen()
@@ -33,9 +33,9 @@ void ClosingFlow::ShowExitScreen()
         return;
     }
     if (!exitScreen_) {
-        exitScreen_ = new frmExitScreen;
+        exitScreen_ = new ExitScreen;
         RegisterLoadedWindow(exitScreen_);
-        connect(exitScreen_, &frmExitScreen::endRequested, this, &EndProgram);
+        connect(exitScreen_, &ExitScreen::endRequested, this, &EndProgram);
         CenterOnScreen(exitScreen_);
     }
     exitScreen_->show();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "frmDisplay.h"
-#include "frmExitScreen.h"
+#include "ExitScreen.h"
+#include "ReadingWindow.h"
 
 #include <QObject>
 #include <QPointer>
 
-class frmMain;
+class MainWindow;
 
 // What follows when the user closes a window: closing the main or the reading window shows
 // the exit screen (created the first time), and leaving the exit screen ends the program.
@@ -14,15 +14,15 @@ class ClosingFlow final : public QObject {
     Q_OBJECT
 public:
     // Creates the main window, wired into the flow and registered as loaded.
-    frmMain* CreateMainWindow();
+    MainWindow* CreateMainWindow();
 
-    frmExitScreen* exitScreen() const { return exitScreen_; }
+    ExitScreen* exitScreen() const { return exitScreen_; }
 
 private slots:
-    void OnReadingShown(frmDisplay* display);
+    void OnReadingShown(ReadingWindow* display);
     void ShowExitScreen();
 
 private:
-    QPointer<frmExitScreen> exitScreen_;
-    QPointer<frmDisplay> wiredDisplay_;
+    QPointer<ExitScreen> exitScreen_;
+    QPointer<ReadingWindow> wiredDisplay_;
 };

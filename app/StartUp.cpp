@@ -2,12 +2,12 @@
 
 #include "Banners.h"
 #include "EndOnSignal.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ProgramEnd.h"
 #include "RandomGenerator.h"
 #include "UpdateReminder.h"
 #include "WindowKit.h"
-#include "frmMain.h"
 
 #include <QApplication>
 

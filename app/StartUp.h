@@ -4,7 +4,7 @@
 #include "SingleInstance.h"
 
 class QApplication;
-class frmMain;
+class MainWindow;
 
 // The start-up sequence, in its order: the single-instance rule, seeding the shared random
 // generator, the update reminder, the main window, and the choice of its footer banner.
@@ -16,12 +16,12 @@ public:
     // or the system asked the program to stop while start-up waited for an answer.
     bool Run();
 
-    frmMain* mainWindow() const { return main_; }
+    MainWindow* mainWindow() const { return main_; }
 
 private:
     SingleInstance instance_;
     ClosingFlow flow_;
-    frmMain* main_ = nullptr;
+    MainWindow* main_ = nullptr;
 };
 
 // Runs the program from start to end. Returns the process's exit status.

@@ -3,10 +3,10 @@
 
 #include "TestSupport.h"
 
+#include "AboutWindow.h"
+#include "MainWindow.h"
 #include "Reading.h"
-#include "frmAbout.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
+#include "ReadingWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,7 @@ private slots:
     void opensModallyFromTheMenu();
 
 private:
-    frmAbout* OpenAbout();
+    AboutWindow* OpenAbout();
 };
 
 void TestAboutWindow::initTestCase()
@@ -47,9 +47,9 @@ void TestAboutWindow::cleanup()
     QVERIFY(DeleteAllWindows());
 }
 
-frmAbout* TestAboutWindow::OpenAbout()
+AboutWindow* TestAboutWindow::OpenAbout()
 {
-    auto* about = new frmAbout(nullptr);
+    auto* about = new AboutWindow(nullptr);
     about->show();
     if (!QTest::qWaitForWindowActive(about)) {
         qWarning("the about window did not become active");
@@ -89,7 +89,7 @@ void TestAboutWindow::controlsSitWhereTheLayoutPutsThem()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, text);
-    frmAbout* about = OpenAbout();
+    AboutWindow* about = OpenAbout();
     QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about->windowTitle(), QStringLiteral("Zodara v1.15"));
     QCOMPARE(about->size(), QSize(401, 273));
@@ -124,7 +124,7 @@ void TestAboutWindow::linksOpenTheirPagesAndKeepTheWindowOpen()
 {
     QFETCH(QString, link);
     QFETCH(QByteArray, address);
-    frmAbout* about = OpenAbout();
+    AboutWindow* about = OpenAbout();
     QSignalSpy finished(about, &QDialog::finished);
     auto* label = about->findChild<QLabel*>(link);
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
@@ -151,7 +151,7 @@ void TestAboutWindow::okEnterAndEscClose_data()
 void TestAboutWindow::okEnterAndEscClose()
 {
     QFETCH(QString, how);
-    frmAbout* about = OpenAbout();
+    AboutWindow* about = OpenAbout();
     QSignalSpy finished(about, &QDialog::finished);
     auto* cmdOK = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     QCOMPARE(QApplication::focusWidget(), cmdOK);
@@ -186,9 +186,9 @@ void TestAboutWindow::opensModallyFromTheMenu()
     QFETCH(QString, owner);
     QWidget* window = nullptr;
     if (owner == QLatin1String("main")) {
-        window = new frmMain;
+        window = new MainWindow;
     } else {
-        window = frmDisplay::ShowReading(MakeReading(44));
+        window = ReadingWindow::ShowReading(MakeReading(44));
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -210,7 +210,7 @@ void TestAboutWindow::opensModallyFromTheMenu()
     });
     window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
 
-    QCOMPARE(opened, QByteArray("frmAbout"));
+    QCOMPARE(opened, QByteArray("AboutWindow"));
     QVERIFY(modal);
     QVERIFY(ownedByWindow);
     QVERIFY(window->isVisible());

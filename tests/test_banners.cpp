@@ -4,10 +4,10 @@
 #include "TestSupport.h"
 
 #include "Banners.h"
+#include "MainWindow.h"
 #include "RandomGenerator.h"
 #include "Reading.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
+#include "ReadingWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,8 +65,8 @@ private slots:
     void clickOpensThePage();
 
 private:
-    frmMain* OpenMainWindow();
-    frmDisplay* OpenReadingWindow();
+    MainWindow* OpenMainWindow();
+    ReadingWindow* OpenReadingWindow();
     QWidget* OpenWindow(const QString& which);
 };
 
@@ -81,9 +81,9 @@ void TestBanners::cleanup()
     QVERIFY(DeleteAllWindows());
 }
 
-frmMain* TestBanners::OpenMainWindow()
+MainWindow* TestBanners::OpenMainWindow()
 {
-    auto* main = new frmMain;
+    auto* main = new MainWindow;
     main->show();
     if (!QTest::qWaitForWindowExposed(main)) {
         qWarning("the main window was not shown");
@@ -91,9 +91,9 @@ frmMain* TestBanners::OpenMainWindow()
     return main;
 }
 
-frmDisplay* TestBanners::OpenReadingWindow()
+ReadingWindow* TestBanners::OpenReadingWindow()
 {
-    frmDisplay* display = frmDisplay::ShowReading(MakeReading(44));
+    ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(44));
     display->ShowCentred();
     if (!QTest::qWaitForWindowExposed(display)) {
         qWarning("the reading window was not shown");
@@ -204,7 +204,7 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront()
     QFETCH(QList<float>, draws);
     QFETCH(QString, front);
     QFETCH(QByteArray, address);
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     for (float draw : draws) {
         SharedRandom::SetDrawsForTesting([draw] { return draw; });
         CoBrand_Randomize(main->footerBanners());
@@ -221,17 +221,17 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront()
 void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
 {
     // A run in which the main window shows the fully-branded banner, through a reading and Back.
-    frmMain::SetPauseForTesting(10ms);
-    frmMain* main = OpenMainWindow();
+    MainWindow::SetPauseForTesting(10ms);
+    MainWindow* main = OpenMainWindow();
     SharedRandom::SetDrawsForTesting([] { return 0.25f; });
     CoBrand_Randomize(main->footerBanners());
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
-    QSignalSpy shown(main, &frmMain::readingShown);
+    QSignalSpy shown(main, &MainWindow::readingShown);
     main->RequestReading();
     QTRY_COMPARE(shown.count(), 1);
 
-    auto* display = shown.first().first().value<frmDisplay*>();
+    auto* display = shown.first().first().value<ReadingWindow*>();
     QTRY_VERIFY(display->isVisible());
     QWidget* reached = FrontFooterBanner(display);
     QCOMPARE(reached->objectName(), QStringLiteral("lblCobrand"));

@@ -1,9 +1,9 @@
 #include "ClosingFlow.h"
+#include "ExitScreen.h"
+#include "MainWindow.h"
 #include "ProgramEnd.h"
+#include "ReadingWindow.h"
 #include "TestSupport.h"
-#include "frmDisplay.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,18 +33,18 @@ private slots:
     void endingBehindTheMainWindowShowsNothing();
 
 private:
-    frmDisplay* RequestReading();
+    ReadingWindow* RequestReading();
     QList<QWidget*> VisibleWindows() const;
 
     std::unique_ptr<ClosingFlow> flow_;
-    QPointer<frmMain> main_;
+    QPointer<MainWindow> main_;
     std::unique_ptr<ShowWatcher> watcher_;
 };
 
 void TestClosingFlow::initTestCase()
 {
     PrepareTestApplication();
-    frmMain::SetPauseForTesting(std::chrono::milliseconds(1));
+    MainWindow::SetPauseForTesting(std::chrono::milliseconds(1));
 }
 
 void TestClosingFlow::init()
@@ -77,13 +77,13 @@ void TestClosingFlow::cleanup()
     watcher_.reset();
 }
 
-frmDisplay* TestClosingFlow::RequestReading()
+ReadingWindow* TestClosingFlow::RequestReading()
 {
     main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("ANN"));
     QTest::mouseClick(main_->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
-    frmDisplay* display = nullptr;
+    ReadingWindow* display = nullptr;
     const bool shown = QTest::qWaitFor([&display] {
-        display = qobject_cast<frmDisplay*>(QApplication::activeWindow());
+        display = qobject_cast<ReadingWindow*>(QApplication::activeWindow());
         return display != nullptr;
     });
     return shown ? display : nullptr;
@@ -140,7 +140,7 @@ void TestClosingFlow::closingReadingWindowShowsExitScreen()
 {
     QFETCH(QString, means);
 
-    QPointer<frmDisplay> display = RequestReading();
+    QPointer<ReadingWindow> display = RequestReading();
     QVERIFY(display);
     QVERIFY(!main_->isVisible());
 
@@ -183,7 +183,7 @@ void TestClosingFlow::backNeverShowsExitScreen()
 {
     QFETCH(bool, byMenu);
 
-    QPointer<frmDisplay> display = RequestReading();
+    QPointer<ReadingWindow> display = RequestReading();
     QVERIFY(display);
     if (byMenu) {
         display->findChild<QAction*>(QStringLiteral("mnuFileBack"))->trigger();
@@ -200,13 +200,13 @@ void TestClosingFlow::backNeverShowsExitScreen()
 
 void TestClosingFlow::readingAfterBackStillLeadsToExitScreen()
 {
-    QPointer<frmDisplay> first = RequestReading();
+    QPointer<ReadingWindow> first = RequestReading();
     QVERIFY(first);
     QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     QTRY_VERIFY(!first);
 
     // Each reading comes in a fresh window, which must be wired into the flow as well.
-    QPointer<frmDisplay> second = RequestReading();
+    QPointer<ReadingWindow> second = RequestReading();
     QVERIFY(second);
     QVERIFY(second->close());
     QTRY_VERIFY(!second);

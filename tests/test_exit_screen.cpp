@@ -1,8 +1,8 @@
+#include "ExitScreen.h"
 #include "RandomGenerator.h"
 #include "TellAFriend.h"
 #include "TestSupport.h"
 #include "WebPages.h"
-#include "frmExitScreen.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -90,7 +90,7 @@ private slots:
     void valuesArriveEncoded();
 
 private:
-    frmExitScreen* Open();
+    ExitScreen* Open();
     template <typename T> T* Child(const char* name) const
     {
         T* child = screen_->findChild<T*>(QLatin1String(name));
@@ -101,7 +101,7 @@ private:
     }
     void FillGoodReferral();
 
-    QPointer<frmExitScreen> screen_;
+    QPointer<ExitScreen> screen_;
 };
 
 void TestExitScreen::initTestCase()
@@ -115,9 +115,9 @@ void TestExitScreen::cleanup()
     delete screen_;
 }
 
-frmExitScreen* TestExitScreen::Open()
+ExitScreen* TestExitScreen::Open()
 {
-    screen_ = new frmExitScreen;
+    screen_ = new ExitScreen;
     screen_->show();
     if (!QTest::qWaitForWindowActive(screen_)) {
         qFatal("the exit screen did not become active");
@@ -258,8 +258,8 @@ void TestExitScreen::supportTextFollowsDraw()
     SharedRandom::SetDrawsForTesting([draw] { return draw; });
     Open();
     QCOMPARE(Child<QLabel>("Label2")->text(), text);
-    QCOMPARE(frmExitScreen::SupportTexts().size(), 4);
-    QCOMPARE(frmExitScreen::SupportTexts().at(k), text);
+    QCOMPARE(ExitScreen::SupportTexts().size(), 4);
+    QCOMPARE(ExitScreen::SupportTexts().at(k), text);
 }
 
 void TestExitScreen::focusStartsOnExitAndFollowsOrder()
@@ -298,7 +298,7 @@ void TestExitScreen::exitKeysRequestEnd()
     QFETCH(int, modifiers);
 
     Open();
-    QSignalSpy end(screen_.data(), &frmExitScreen::endRequested);
+    QSignalSpy end(screen_.data(), &ExitScreen::endRequested);
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
                     static_cast<Qt::KeyboardModifiers>(modifiers));
     QTRY_COMPARE(end.count(), 1);
@@ -307,7 +307,7 @@ void TestExitScreen::exitKeysRequestEnd()
 void TestExitScreen::closingRequestsEnd()
 {
     Open();
-    QSignalSpy end(screen_.data(), &frmExitScreen::endRequested);
+    QSignalSpy end(screen_.data(), &ExitScreen::endRequested);
     QVERIFY(screen_->close());
     QCOMPARE(end.count(), 1);
 }
@@ -347,7 +347,7 @@ void TestExitScreen::quelloraLinkOpensItsPage()
 {
     AddressRecorder recorder;
     Open();
-    QSignalSpy end(screen_.data(), &frmExitScreen::endRequested);
+    QSignalSpy end(screen_.data(), &ExitScreen::endRequested);
     QTest::mouseClick(Child<QLabel>("lblGoToHome"), Qt::LeftButton);
     QCOMPARE(recorder.addresses, QList<QByteArray>{PageAddress(PageKey::Quellora)});
     QVERIFY(screen_->isVisible());

@@ -1,10 +1,10 @@
 // Odd and hostile text in the main window: whatever is pasted, the program keeps running and
 // the reading number is that of the capital letters A to Z in it.
 #include "LetterNumerology.h"
+#include "MainWindow.h"
 #include "NameBox.h"
+#include "ReadingWindow.h"
 #include "TestSupport.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +23,7 @@ private slots:
     void longLinesAreBrokenWithoutLosingCharacters();
 
 private:
-    QPointer<frmMain> main_;
+    QPointer<MainWindow> main_;
 };
 
 namespace {
@@ -54,15 +54,15 @@ QString Repeated(const QString& piece, qsizetype totalLength)
 void TestHostileInput::initTestCase()
 {
     PrepareTestApplication();
-    frmMain::SetPauseForTesting(std::chrono::milliseconds(0));
+    MainWindow::SetPauseForTesting(std::chrono::milliseconds(0));
 }
 
 void TestHostileInput::cleanup()
 {
     delete main_;
-    QList<QPointer<frmDisplay>> displays;
+    QList<QPointer<ReadingWindow>> displays;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* display = qobject_cast<frmDisplay*>(widget)) {
+        if (auto* display = qobject_cast<ReadingWindow*>(widget)) {
             displays.append(display);
         }
     }
@@ -90,7 +90,7 @@ void TestHostileInput::pastedTextGivesItsReading_data()
 void TestHostileInput::pastedTextGivesItsReading()
 {
     QFETCH(QString, text);
-    main_ = new frmMain;
+    main_ = new MainWindow;
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
 
@@ -100,10 +100,10 @@ void TestHostileInput::pastedTextGivesItsReading()
     box->paste();
     QVERIFY(!box->toPlainText().isEmpty());
 
-    QSignalSpy shown(main_.data(), &frmMain::readingShown);
+    QSignalSpy shown(main_.data(), &MainWindow::readingShown);
     main_->RequestReading();
     QTRY_COMPARE(shown.count(), 1);
-    auto* display = shown.first().first().value<frmDisplay*>();
+    auto* display = shown.first().first().value<ReadingWindow*>();
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
         QString::number(ExpectedNumber(text)));
 }

@@ -3,8 +3,8 @@
 
 #include "TestSupport.h"
 
-#include "frmDisplay.h"
-#include "frmMain.h"
+#include "MainWindow.h"
+#include "ReadingWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,20 +26,20 @@ const QString kEmptyText = QStringLiteral("Please Enter Your Problem or Name !")
 const QString kNoCapitals =
     QStringLiteral("Please Enter Your Problem or Name in Capital Letters !");
 
-QList<frmDisplay*> ReadingWindows()
+QList<ReadingWindow*> ReadingWindows()
 {
-    QList<frmDisplay*> found;
+    QList<ReadingWindow*> found;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* display = qobject_cast<frmDisplay*>(window)) {
+        if (auto* display = qobject_cast<ReadingWindow*>(window)) {
             found.append(display);
         }
     }
     return found;
 }
 
-frmDisplay* VisibleReadingWindow()
+ReadingWindow* VisibleReadingWindow()
 {
-    for (frmDisplay* display : ReadingWindows()) {
+    for (ReadingWindow* display : ReadingWindows()) {
         if (display->isVisible()) {
             return display;
         }
@@ -81,8 +81,8 @@ private slots:
     void menuItemsOpenTheirPages();
 
 private:
-    frmMain* OpenMainWindow();
-    void Request(frmMain* main);
+    MainWindow* OpenMainWindow();
+    void Request(MainWindow* main);
 };
 
 void TestMainWindow::initTestCase()
@@ -92,7 +92,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    frmMain::SetPauseForTesting(20ms);
+    MainWindow::SetPauseForTesting(20ms);
 }
 
 void TestMainWindow::cleanup()
@@ -100,9 +100,9 @@ void TestMainWindow::cleanup()
     QVERIFY(DeleteAllWindows());
 }
 
-frmMain* TestMainWindow::OpenMainWindow()
+MainWindow* TestMainWindow::OpenMainWindow()
 {
-    auto* main = new frmMain;
+    auto* main = new MainWindow;
     main->show();
     if (!QTest::qWaitForWindowActive(main)) {
         qWarning("the main window did not become active");
@@ -110,14 +110,14 @@ frmMain* TestMainWindow::OpenMainWindow()
     return main;
 }
 
-void TestMainWindow::Request(frmMain* main)
+void TestMainWindow::Request(MainWindow* main)
 {
     main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
 }
 
 void TestMainWindow::clientAreaIsFixed()
 {
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     // 6570 x 4635 twips below the menu bar.
     QCOMPARE(main->centralWidget()->size(), QSize(438, 309));
     QCOMPARE(main->centralWidget()->y(), main->menuBar()->height());
@@ -148,7 +148,7 @@ void TestMainWindow::controlsSitWhereTheLayoutPutsThem()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     auto* control = main->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
@@ -181,7 +181,7 @@ void TestMainWindow::everyControlExistsInItsContainer()
 {
     QFETCH(QString, name);
     QFETCH(QString, container);
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     QCOMPARE(main->objectName(), QStringLiteral("frmMain"));
     const QList<QWidget*> controls = main->findChildren<QWidget*>(name);
     QCOMPARE(controls.size(), 1);
@@ -202,7 +202,7 @@ void TestMainWindow::typedLettersBecomeCapitals()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QVERIFY(txtName->hasFocus());
     QTest::keyClicks(txtName, typed);
@@ -211,7 +211,7 @@ void TestMainWindow::typedLettersBecomeCapitals()
 
 void TestMainWindow::pastedTextKeepsItsCase()
 {
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(txtName, QStringLiteral("ab"));
     txtName->insertPlainText(QStringLiteral("john"));
@@ -220,8 +220,8 @@ void TestMainWindow::pastedTextKeepsItsCase()
 
 void TestMainWindow::enterStartsANewLineAndNoReading()
 {
-    frmMain* main = OpenMainWindow();
-    QSignalSpy shown(main, &frmMain::readingShown);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(txtName, QStringLiteral("john"));
     QTest::keyClick(txtName, Qt::Key_Return);
@@ -249,8 +249,8 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    frmMain* main = OpenMainWindow();
-    QSignalSpy shown(main, &frmMain::readingShown);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     txtName->insertPlainText(text);
@@ -277,8 +277,8 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
 
 void TestMainWindow::requestShowsPleaseWaitThenTheReading()
 {
-    frmMain::SetPauseForTesting(200ms);
-    frmMain* main = OpenMainWindow();
+    MainWindow::SetPauseForTesting(200ms);
+    MainWindow* main = OpenMainWindow();
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
@@ -294,7 +294,7 @@ void TestMainWindow::requestShowsPleaseWaitThenTheReading()
     QVERIFY(ReadingWindows().isEmpty());
 
     QTRY_VERIFY(VisibleReadingWindow());
-    frmDisplay* display = VisibleReadingWindow();
+    ReadingWindow* display = VisibleReadingWindow();
     QVERIFY(!main->isVisible());
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
              QStringLiteral("14\u00BA Taurus"));
@@ -305,9 +305,9 @@ void TestMainWindow::requestShowsPleaseWaitThenTheReading()
 
 void TestMainWindow::secondRequestDuringThePauseIsIgnored()
 {
-    frmMain::SetPauseForTesting(200ms);
-    frmMain* main = OpenMainWindow();
-    QSignalSpy shown(main, &frmMain::readingShown);
+    MainWindow::SetPauseForTesting(200ms);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(txtName, QStringLiteral("iiiih"));
     Request(main);
@@ -335,10 +335,10 @@ void TestMainWindow::closingDuringThePauseDropsTheReading_data()
 void TestMainWindow::closingDuringThePauseDropsTheReading()
 {
     QFETCH(int, pauseMs);
-    frmMain::SetPauseForTesting(std::chrono::milliseconds(pauseMs));
-    QPointer<frmMain> main = OpenMainWindow();
-    QSignalSpy unloading(main.data(), &frmMain::unloading);
-    QSignalSpy shown(main.data(), &frmMain::readingShown);
+    MainWindow::SetPauseForTesting(std::chrono::milliseconds(pauseMs));
+    QPointer<MainWindow> main = OpenMainWindow();
+    QSignalSpy unloading(main.data(), &MainWindow::unloading);
+    QSignalSpy shown(main.data(), &MainWindow::readingShown);
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
     Request(main);
@@ -353,14 +353,14 @@ void TestMainWindow::closingDuringThePauseDropsTheReading()
 
 void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
 {
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
     QTest::keyClicks(txtName, QStringLiteral("iiiih"));
     Request(main);
     QTRY_VERIFY(VisibleReadingWindow());
-    QPointer<frmDisplay> first = VisibleReadingWindow();
+    QPointer<ReadingWindow> first = VisibleReadingWindow();
 
     first->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QTRY_VERIFY(!first);
@@ -375,7 +375,7 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
     QTest::keyClicks(txtName, QStringLiteral("john"));
     Request(main);
     QTRY_VERIFY(VisibleReadingWindow());
-    frmDisplay* second = VisibleReadingWindow();
+    ReadingWindow* second = VisibleReadingWindow();
     QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
              QStringLiteral("20\u00BA Aries"));
     QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
@@ -403,7 +403,7 @@ void TestMainWindow::menuItemsOpenTheirPages()
 {
     QFETCH(QString, item);
     QFETCH(QByteArray, address);
-    frmMain* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow();
     AddressRecorder recorder;
     main->findChild<QAction*>(item)->trigger();
     QCOMPARE(recorder.addresses, QList<QByteArray>{address});

@@ -1,9 +1,9 @@
 #include "ClosingFlow.h"
+#include "ExitScreen.h"
+#include "MainWindow.h"
 #include "ProgramEnd.h"
+#include "ReadingWindow.h"
 #include "TestSupport.h"
-#include "frmDisplay.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -25,31 +25,31 @@ private slots:
 void TestProgramEnd::initTestCase()
 {
     PrepareTestApplication();
-    frmMain::SetPauseForTesting(std::chrono::milliseconds(1));
+    MainWindow::SetPauseForTesting(std::chrono::milliseconds(1));
 }
 
 void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
 {
     ClosingFlow flow;
-    QPointer<frmMain> main = flow.CreateMainWindow();
+    QPointer<MainWindow> main = flow.CreateMainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
 
     // A reading, closed: the exit screen comes up and the main window stays loaded, hidden.
     main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("ANN"));
     QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
-    QPointer<frmDisplay> display;
-    QTRY_VERIFY((display = qobject_cast<frmDisplay*>(QApplication::activeWindow())) != nullptr);
+    QPointer<ReadingWindow> display;
+    QTRY_VERIFY((display = qobject_cast<ReadingWindow*>(QApplication::activeWindow())) != nullptr);
     QVERIFY(display->close());
     QTRY_VERIFY(!display);
-    QPointer<frmExitScreen> exitScreen = flow.exitScreen();
+    QPointer<ExitScreen> exitScreen = flow.exitScreen();
     QVERIFY(exitScreen);
     QVERIFY(exitScreen->isVisible());
     QVERIFY(main);
     QVERIFY(main->isHidden());
     QVERIFY(!ProgramEnding());
 
-    QSignalSpy mainClosing(main.data(), &frmMain::unloading);
+    QSignalSpy mainClosing(main.data(), &MainWindow::unloading);
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
     ShowWatcher watcher;
     QTimer::singleShot(0, exitScreen, [exitScreen] {

@@ -5,7 +5,7 @@
 
 #include "RandomGenerator.h"
 #include "Reading.h"
-#include "frmDisplay.h"
+#include "ReadingWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +46,7 @@ private slots:
 
 private:
     // A fresh reading window showing the reading of a number, shown and active.
-    frmDisplay* OpenReading(std::int16_t number);
+    ReadingWindow* OpenReading(std::int16_t number);
 };
 
 void TestReadingWindow::initTestCase()
@@ -60,9 +60,9 @@ void TestReadingWindow::cleanup()
     QVERIFY(DeleteAllWindows());
 }
 
-frmDisplay* TestReadingWindow::OpenReading(std::int16_t number)
+ReadingWindow* TestReadingWindow::OpenReading(std::int16_t number)
 {
-    frmDisplay* display = frmDisplay::ShowReading(MakeReading(number));
+    ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(number));
     display->ShowCentred();
     if (!QTest::qWaitForWindowActive(display)) {
         qWarning("the reading window did not become active");
@@ -91,7 +91,7 @@ void TestReadingWindow::showsTheReading()
     QFETCH(bool, hasInterpretation);
     SharedRandom::SetDrawsForTesting([pictureDraw] { return pictureDraw; });
     const Reading reading = MakeReading(static_cast<std::int16_t>(number));
-    frmDisplay* display = OpenReading(static_cast<std::int16_t>(number));
+    ReadingWindow* display = OpenReading(static_cast<std::int16_t>(number));
 
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(), heading);
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
@@ -112,7 +112,7 @@ void TestReadingWindow::opensCentredWithTheFocusOnBack()
 {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     for (std::int16_t number : {44, 300}) {
-        QPointer<frmDisplay> display = OpenReading(number);
+        QPointer<ReadingWindow> display = OpenReading(number);
         QCOMPARE(display->centralWidget()->size(), QSize(680, 441));
         // The window frame is not known before the first show, so the window may stand off
         // the middle by the frame's border.
@@ -153,9 +153,9 @@ void TestReadingWindow::keysChooseBackOrExit()
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
     QFETCH(bool, back);
-    QPointer<frmDisplay> display = OpenReading(44);
-    QSignalSpy backRequested(display.data(), &frmDisplay::backRequested);
-    QSignalSpy unloading(display.data(), &frmDisplay::unloading);
+    QPointer<ReadingWindow> display = OpenReading(44);
+    QSignalSpy backRequested(display.data(), &ReadingWindow::backRequested);
+    QSignalSpy unloading(display.data(), &ReadingWindow::unloading);
     if (!focus.isEmpty()) {
         display->findChild<QWidget*>(focus)->setFocus();
     }
@@ -188,9 +188,9 @@ void TestReadingWindow::fileMenuChoosesBackOrExit()
 {
     QFETCH(QString, item);
     QFETCH(bool, back);
-    QPointer<frmDisplay> display = OpenReading(44);
-    QSignalSpy backRequested(display.data(), &frmDisplay::backRequested);
-    QSignalSpy unloading(display.data(), &frmDisplay::unloading);
+    QPointer<ReadingWindow> display = OpenReading(44);
+    QSignalSpy backRequested(display.data(), &ReadingWindow::backRequested);
+    QSignalSpy unloading(display.data(), &ReadingWindow::unloading);
     display->findChild<QAction*>(item)->trigger();
     QCOMPARE(backRequested.count(), back ? 1 : 0);
     QCOMPARE(unloading.count(), back ? 0 : 1);
@@ -203,7 +203,7 @@ void TestReadingWindow::fileMenuChoosesBackOrExit()
 
 void TestReadingWindow::interpretationIsSelectableButReadOnly()
 {
-    frmDisplay* display = OpenReading(44);
+    ReadingWindow* display = OpenReading(44);
     auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
     const QString interpretation = txtDesc->toPlainText();
     QVERIFY(txtDesc->isReadOnly());
@@ -239,7 +239,7 @@ void TestReadingWindow::interpretationNeverReachesTheClipboard()
     const QString elsewhere = QStringLiteral("copied in another program");
     QGuiApplication::clipboard()->setText(elsewhere);
 
-    frmDisplay* display = OpenReading(44);
+    ReadingWindow* display = OpenReading(44);
     auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
     QWidget* area = txtDesc->viewport();
     QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(20, 8));
@@ -273,9 +273,9 @@ void TestReadingWindow::menuItemsOpenTheirPages()
 {
     QFETCH(QString, item);
     QFETCH(QByteArray, address);
-    frmDisplay* display = OpenReading(44);
-    QSignalSpy backRequested(display, &frmDisplay::backRequested);
-    QSignalSpy unloading(display, &frmDisplay::unloading);
+    ReadingWindow* display = OpenReading(44);
+    QSignalSpy backRequested(display, &ReadingWindow::backRequested);
+    QSignalSpy unloading(display, &ReadingWindow::unloading);
     AddressRecorder recorder;
     display->findChild<QAction*>(item)->trigger();
     QCOMPARE(recorder.addresses, QList<QByteArray>{address});

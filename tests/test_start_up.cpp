@@ -1,12 +1,12 @@
 // Start-up with the settings store in every state a user's machine can leave it in: the main
 // window always comes up, what could be read is kept, and the store is repaired where it can
 // be written.
+#include "MainWindow.h"
 #include "ProgramEnd.h"
 #include "SettingsStore.h"
 #include "StartUp.h"
 #include "TestSupport.h"
 #include "UpdateReminder.h"
-#include "frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +44,7 @@ private slots:
     void mainWindowComesUpWhateverTheStore();
 
 private:
-    QPointer<frmMain> main_;
+    QPointer<MainWindow> main_;
 };
 
 void TestStartUp::initTestCase()

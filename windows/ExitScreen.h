@@ -9,10 +9,10 @@ class QPushButton;
 // The exit screen: the last window of every run. It stays above all other windows, asks the
 // user to support the community site, advertises the maker's other programs and carries the
 // refer-a-friend box. Leaving it ends the program.
-class frmExitScreen final : public QWidget {
+class ExitScreen final : public QWidget {
     Q_OBJECT
 public:
-    frmExitScreen();
+    ExitScreen();
 
     // The four appeals of which the load step shows one.
     static const QStringList& SupportTexts();

@@ -1,8 +1,8 @@
-#include "frmDisplay.h"
+#include "ReadingWindow.h"
 
+#include "AboutWindow.h"
 #include "InterpretationBox.h"
 #include "Reading.h"
-#include "frmAbout.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -14,9 +14,9 @@
 
 namespace {
 
-QPointer<frmDisplay>& CurrentDisplay()
+QPointer<ReadingWindow>& CurrentDisplay()
 {
-    static QPointer<frmDisplay> display;
+    static QPointer<ReadingWindow> display;
     return display;
 }
 
@@ -45,17 +45,17 @@ LabelLook WhiteHeading()
 
 } // namespace
 
-frmDisplay* frmDisplay::ShowReading(const Reading& reading)
+ReadingWindow* ReadingWindow::ShowReading(const Reading& reading)
 {
-    QPointer<frmDisplay>& display = CurrentDisplay();
+    QPointer<ReadingWindow>& display = CurrentDisplay();
     if (!display) {
-        display = new frmDisplay;
+        display = new ReadingWindow;
     }
     display->Fill(reading);
     return display;
 }
 
-frmDisplay::frmDisplay()
+ReadingWindow::ReadingWindow()
 {
     QWidget* client = SetUpFixedWindow(this, "frmDisplay", 10200, 6615, Colours::Black);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -102,7 +102,7 @@ frmDisplay::frmDisplay()
                        ProgramFont(8.25, Bold), Colours::Silver);
     cmdExit_ = AddButton(footer, "cmdExit", {8760, 280, 1260, 465}, QStringLiteral("&Exit"),
                          ProgramFont(8.25, Bold), Colours::Silver);
-    connect(cmdOK_, &QPushButton::clicked, this, &frmDisplay::backRequested);
+    connect(cmdOK_, &QPushButton::clicked, this, &ReadingWindow::backRequested);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
     BuildMenus();
@@ -112,19 +112,19 @@ frmDisplay::frmDisplay()
     setTabOrder(txtDesc_, picSabian_);
 }
 
-void frmDisplay::BuildMenus()
+void ReadingWindow::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("&Back"), this, &frmDisplay::backRequested)
+    file->addAction(QStringLiteral("&Back"), this, &ReadingWindow::backRequested)
         ->setObjectName(QStringLiteral("mnuFileBack"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(menuBar(), {"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"},
-                          [this] { frmAbout::ShowModal(this); });
+                          [this] { AboutWindow::ShowModal(this); });
 }
 
-void frmDisplay::BuildKeys()
+void ReadingWindow::BuildKeys()
 {
     // Exit is the window's cancel button (Esc) and its default button: Enter means Exit
     // everywhere except on Back, which takes Enter for itself.
@@ -138,7 +138,7 @@ void frmDisplay::BuildKeys()
     }
 }
 
-void frmDisplay::Fill(const Reading& reading)
+void ReadingWindow::Fill(const Reading& reading)
 {
     lblName_->setText(FromUtf8(HeadingText(reading)));
     lblName_->adjustSize();
@@ -150,7 +150,7 @@ void frmDisplay::Fill(const Reading& reading)
     picSabian_->adjustSize();
 }
 
-void frmDisplay::ShowCentred()
+void ReadingWindow::ShowCentred()
 {
     CenterOnScreen(this);
     show();
@@ -158,7 +158,7 @@ void frmDisplay::ShowCentred()
     cmdOK_->setFocus();
 }
 
-void frmDisplay::Discard()
+void ReadingWindow::Discard()
 {
     discarding_ = true;
     if (CurrentDisplay() == this) {
@@ -168,7 +168,7 @@ void frmDisplay::Discard()
     deleteLater();
 }
 
-void frmDisplay::closeEvent(QCloseEvent* event)
+void ReadingWindow::closeEvent(QCloseEvent* event)
 {
     if (!discarding_) {
         emit unloading();

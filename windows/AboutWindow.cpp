@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "AboutWindow.h"
 
 #include "WebPages.h"
 #include "WindowKit.h"
@@ -27,14 +27,14 @@ void AddLink(QWidget* parent, const char* name, Twips place, const QString& text
 
 } // namespace
 
-void frmAbout::ShowModal(QWidget* owner)
+void AboutWindow::ShowModal(QWidget* owner)
 {
-    frmAbout about(owner);
+    AboutWindow about(owner);
     CenterOnScreen(&about);
     about.exec();
 }
 
-frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
+AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(kWindowCaption);

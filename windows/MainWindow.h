@@ -10,15 +10,17 @@
 class NameBox;
 class QFrame;
 class QPushButton;
-class frmDisplay;
+class ReadingWindow;
 
 // The main window: the user types a name or a problem and asks for a reading. After a
 // three-second "Please Wait" the reading window takes its place; the main window is only
 // hidden, so the text survives until Back brings it back.
-class frmMain final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
+    // readingShown carries a ReadingWindow*: its meta-type needs the whole class.
+    Q_MOC_INCLUDE("ReadingWindow.h")
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // Request a reading, as the button and the File menu do.
     void RequestReading();
@@ -32,7 +34,7 @@ signals:
     // The window's closing step: it is closing and will be discarded.
     void unloading();
     // A reading window has been filled and is about to be shown in this window's place.
-    void readingShown(frmDisplay* display);
+    void readingShown(ReadingWindow* display);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,5 +51,5 @@ private:
     QPushButton* cmdNext_ = nullptr;
     FooterBanners footerBanners_{};
     bool pauseRunning_ = false;
-    QPointer<frmDisplay> display_;
+    QPointer<ReadingWindow> display_;
 };

@@ -10,11 +10,11 @@ class QPushButton;
 
 // The reading window: one reading, from its creation by a request in the main window until
 // Back discards it or the user closes it.
-class frmDisplay final : public QMainWindow {
+class ReadingWindow final : public QMainWindow {
     Q_OBJECT
 public:
     // Puts a reading into the reading window, creating the window (hidden) if none exists.
-    static frmDisplay* ShowReading(const Reading& reading);
+    static ReadingWindow* ShowReading(const Reading& reading);
 
     // Shows the window centred on the screen, with the focus on Back.
     void ShowCentred();
@@ -34,7 +34,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmDisplay();
+    ReadingWindow();
     void Fill(const Reading& reading);
     void BuildMenus();
     void BuildKeys();

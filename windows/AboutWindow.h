@@ -3,12 +3,12 @@
 #include <QDialog>
 
 // The about window: the program's name, what it does, and two links to the maker's site.
-class frmAbout final : public QDialog {
+class AboutWindow final : public QDialog {
     Q_OBJECT
 public:
     // Opens a fresh about window modally over the window that asked, and returns when it
     // has been closed.
     static void ShowModal(QWidget* owner);
 
-    explicit frmAbout(QWidget* owner);
+    explicit AboutWindow(QWidget* owner);
 };

@@ -1,4 +1,4 @@
-#include "frmExitScreen.h"
+#include "ExitScreen.h"
 
 #include "MessageBoxes.h"
 #include "RandomGenerator.h"
@@ -47,7 +47,7 @@ bool IsProperEmail(const QString& address)
 
 } // namespace
 
-const QStringList& frmExitScreen::SupportTexts()
+const QStringList& ExitScreen::SupportTexts()
 {
     static const QStringList texts = {
         QStringLiteral("Quellora, such as this can be created and maintained only with your "
@@ -65,7 +65,7 @@ const QStringList& frmExitScreen::SupportTexts()
     return texts;
 }
 
-frmExitScreen::frmExitScreen()
+ExitScreen::ExitScreen()
 {
     setObjectName(QStringLiteral("frmExitScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,13 +95,13 @@ frmExitScreen::frmExitScreen()
     visitColours.setColor(QPalette::ButtonText, Colours::LinkBlue);
     Check1_->setPalette(visitColours);
     ShowAsLink(Check1_);
-    connect(Check1_, &QPushButton::clicked, this, &frmExitScreen::VisitHomePage);
+    connect(Check1_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
 
     QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
                                       QStringLiteral("E&xit"),
                                       ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     cmdClose->setAutoDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::endRequested);
+    connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::endRequested);
 
     BuildReferralBox();
 
@@ -138,7 +138,7 @@ frmExitScreen::frmExitScreen()
     cmdClose->setFocus();
 }
 
-void frmExitScreen::BuildReferralBox()
+void ExitScreen::BuildReferralBox()
 {
     QGroupBox* Frame2 = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
                                  QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
@@ -167,7 +167,7 @@ void frmExitScreen::BuildReferralBox()
                                        QStringLiteral("Refer A Friend &Now"),
                                        ProgramFont(8.25, Bold));
     cmdSubmit->setAutoDefault(true);
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::SubmitReferral);
+    connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
 
     // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
     // is part of the message that is sent.
@@ -185,7 +185,7 @@ void frmExitScreen::BuildReferralBox()
     setTabOrder(txtFriendName_, txtMessage_);
 }
 
-QString frmExitScreen::TextOf(QObject* box) const
+QString ExitScreen::TextOf(QObject* box) const
 {
     if (box == txtMessage_) {
         // A line break in the message box is CR LF, as the site receives it.
@@ -194,7 +194,7 @@ QString frmExitScreen::TextOf(QObject* box) const
     return static_cast<QLineEdit*>(box)->text();
 }
 
-void frmExitScreen::SetTextOf(QObject* box, const QString& text)
+void ExitScreen::SetTextOf(QObject* box, const QString& text)
 {
     if (box == txtMessage_) {
         txtMessage_->setPlainText(text);
@@ -203,7 +203,7 @@ void frmExitScreen::SetTextOf(QObject* box, const QString& text)
     }
 }
 
-bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
+bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
 {
     const QVariant placeholder = watched->property(kPlaceholderProperty);
     if (!placeholder.isValid()) {
@@ -238,7 +238,7 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmExitScreen::VisitHomePage()
+void ExitScreen::VisitHomePage()
 {
     // A button that never stays down: every click unticks it again and opens the page once.
     if (!Check1_->isChecked()) {
@@ -248,7 +248,7 @@ void frmExitScreen::VisitHomePage()
     OpenWebPage(PageKey::HomePage);
 }
 
-void frmExitScreen::SubmitReferral()
+void ExitScreen::SubmitReferral()
 {
     modTellAFriend::Referral& referral = modTellAFriend::CurrentReferral();
     referral.Name = TrimSpaces(TextOf(txtName_));
@@ -270,7 +270,7 @@ void frmExitScreen::SubmitReferral()
     }
 }
 
-void frmExitScreen::closeEvent(QCloseEvent* event)
+void ExitScreen::closeEvent(QCloseEvent* event)
 {
     emit endRequested();
     event->accept();

@@ -1,11 +1,11 @@
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "AboutWindow.h"
 #include "LetterNumerology.h"
 #include "MessageBoxes.h"
 #include "NameBox.h"
 #include "Reading.h"
-#include "frmAbout.h"
-#include "frmDisplay.h"
+#include "ReadingWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -46,7 +46,7 @@ protected:
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     QWidget* client = SetUpFixedWindow(this, "frmMain", 6570, 4635, Colours::Black);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -98,7 +98,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
     cmdNext_ = AddButton(content, "cmdNext", {525, 2640, 5625, 495}, kRequestCaption,
                          ProgramFont(8.25, Bold), Colours::Silver);
-    connect(cmdNext_, &QPushButton::clicked, this, &frmMain::RequestReading);
+    connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::RequestReading);
 
     QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);
     footerBanners_ = AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
@@ -109,24 +109,24 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     txtName_->setFocus();
 }
 
-void frmMain::BuildMenus()
+void MainWindow::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(kRequestCaption, this, &frmMain::RequestReading)
+    file->addAction(kRequestCaption, this, &MainWindow::RequestReading)
         ->setObjectName(QStringLiteral("mnuNext"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(menuBar(), {"Check for Software &Update", "mnuHelp1", "mnuHelp2"},
-                          [this] { frmAbout::ShowModal(this); });
+                          [this] { AboutWindow::ShowModal(this); });
 }
 
-void frmMain::SetPauseForTesting(std::chrono::milliseconds pause)
+void MainWindow::SetPauseForTesting(std::chrono::milliseconds pause)
 {
     gPause = pause;
 }
 
-void frmMain::RequestReading()
+void MainWindow::RequestReading()
 {
     // One reading at a time: a request while "Please Wait" shows is ignored.
     if (pauseRunning_ || !CheckInput()) {
@@ -149,7 +149,7 @@ void frmMain::RequestReading()
                        [this, readingNumber] { ShowReadingInPlace(readingNumber); });
 }
 
-bool frmMain::CheckInput()
+bool MainWindow::CheckInput()
 {
     if (!txtName_->toPlainText().isEmpty()) {
         return true;
@@ -159,7 +159,7 @@ bool frmMain::CheckInput()
     return false;
 }
 
-bool frmMain::CheckCapitals(std::int16_t readingNumber)
+bool MainWindow::CheckCapitals(std::int16_t readingNumber)
 {
     // A text without any capital A to Z has no degree of the zodiac to show.
     if (readingNumber != 0) {
@@ -170,7 +170,7 @@ bool frmMain::CheckCapitals(std::int16_t readingNumber)
     return false;
 }
 
-void frmMain::ShowReadingInPlace(std::int16_t readingNumber)
+void MainWindow::ShowReadingInPlace(std::int16_t readingNumber)
 {
     // The window was closed while the pause ran out: its deletion is still pending, and the
     // reading goes with it.
@@ -178,15 +178,15 @@ void frmMain::ShowReadingInPlace(std::int16_t readingNumber)
         return;
     }
     pauseRunning_ = false;
-    display_ = frmDisplay::ShowReading(MakeReading(readingNumber));
-    connect(display_, &frmDisplay::backRequested, this, &frmMain::ReturnFromReading,
+    display_ = ReadingWindow::ShowReading(MakeReading(readingNumber));
+    connect(display_, &ReadingWindow::backRequested, this, &MainWindow::ReturnFromReading,
             Qt::UniqueConnection);
     emit readingShown(display_);
     hide();
     display_->ShowCentred();
 }
 
-void frmMain::ReturnFromReading()
+void MainWindow::ReturnFromReading()
 {
     cmdNext_->show();
     picMessage_->hide();
@@ -196,7 +196,7 @@ void frmMain::ReturnFromReading()
     show();
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing never refuses. A reading still pausing is dropped along with the window.
     pauseRunning_ = false;
