@@ -52,6 +52,7 @@ private slots:
 
     void everyRecordKeepsTheTableRules();
     void symbolsAreAllDifferent();
+    void onlyTypographicApostrophes();
     void fixedSentences_data();
     void fixedSentences();
     void exactlyTheFourteenEmptyInterpretations();
@@ -110,6 +111,17 @@ void TestSymbolTable::symbolsAreAllDifferent()
     for (int number = 1; number <= 360; ++number) {
         QVERIFY2(symbols.insert(SymbolTable::Record(number).Symbol).second,
                  QByteArray("record ") + QByteArray::number(number) + " repeats a symbol");
+    }
+}
+
+void TestSymbolTable::onlyTypographicApostrophes()
+{
+    // The table's house style is the typographic apostrophe (U+2019); a straight one is a slip.
+    for (int number = 1; number <= 360; ++number) {
+        const SymbolRecord record = SymbolTable::Record(number);
+        QVERIFY2(record.Symbol.find('\'') == std::string_view::npos
+                     && record.Interpretation.find('\'') == std::string_view::npos,
+                 QByteArray("record ") + QByteArray::number(number) + " has a straight apostrophe");
     }
 }
 
