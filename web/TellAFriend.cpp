@@ -1,5 +1,6 @@
 #include "TellAFriend.h"
 
+#include "TextRules.h"
 #include "WebPages.h"
 
 #include <QStringEncoder>
@@ -69,7 +70,8 @@ QString SubmitReferral()
 {
     const Referral& referral = CurrentReferral();
     for (const RequiredValue& required : kRequiredValues) {
-        const QString& value = referral.*required.field;
+        // The rule speaks of the trimmed value, whoever filled the referral.
+        const QString value = TrimSpaces(referral.*required.field);
         if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
             return QString::fromLatin1(required.message);
         }

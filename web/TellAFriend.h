@@ -7,7 +7,7 @@
 // SubmitReferral checks it and opens the site's referral page with the values as parameters.
 namespace modTellAFriend {
 
-// The five values of one referral, each already trimmed of spaces at both ends.
+// The five values of one referral; the exit screen fills them trimmed of spaces at both ends.
 struct Referral {
     QString Name;         // taf1
     QString Email;        // taf2
@@ -25,8 +25,9 @@ const QByteArray& LastReferralAddress();
 // plain ASCII and no value can add, cut or change a parameter.
 QByteArray ReferralAddress(const Referral& referral);
 
-// Checks the current referral and, when every value is given, opens its address. Returns
-// the message that refuses it, or an empty text when it was sent.
+// Checks the current referral and, when every value, trimmed, is given and is not its box's
+// placeholder, opens its address. Returns the message that refuses it, or an empty text when
+// it was sent.
 QString SubmitReferral();
 
 } // namespace modTellAFriend
