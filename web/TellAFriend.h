@@ -16,6 +16,14 @@ struct Referral {
     QString FriendEmail;  // taf5
 };
 
+// The longest value that each box of the referral takes, in UTF-16 code units (a line break
+// in the message counts as one). Together they keep the longest referral address within one
+// request line of 8 KB, which web servers commonly accept; a longer address could be refused
+// by the site or never reach the browser, and the referral would be lost.
+inline constexpr int kMaxNameLength = 50;     // the user's and the friend's name
+inline constexpr int kMaxEmailLength = 254;   // the longest address that mail can deliver to
+inline constexpr int kMaxMessageLength = 250;
+
 // The referral being sent and the last address built for it; both live until the program ends.
 Referral& CurrentReferral();
 const QByteArray& LastReferralAddress();
