@@ -1,9 +1,11 @@
+#include "NoLog.h"
 #include "StartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    WriteNoLog();
     // Command-line arguments change nothing: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);

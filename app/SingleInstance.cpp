@@ -2,30 +2,64 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
 
-QString SingleInstance::LockPath()
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder of this user's own that nobody else can write into, so that nobody else can put a
+// lock there that would keep the program from starting. A link is not followed.
+bool IsPrivateFolder(const QString& path)
+{
+    struct stat status = {};
+    if (!QDir::isAbsolutePath(path) || ::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return false;
+    }
+    return S_ISDIR(status.st_mode) && status.st_uid == ::getuid()
+        && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool MakePrivateFolder(const QString& path)
+{
+    // An existing folder is checked like any other; one that cannot be made is no place.
+    ::mkdir(QFile::encodeName(path).constData(), S_IRWXU);
+    return IsPrivateFolder(path);
+}
+
+} // namespace
+
+QStringList SingleInstance::LockPaths()
 {
     const QString program = QCoreApplication::applicationName();
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) {
-        return QDir(runtime).filePath(program + QStringLiteral(".lock"));
+    const QString lockName = program + QStringLiteral(".lock");
+    QStringList paths;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime)) {
+        paths.append(QDir(runtime).filePath(lockName));
     }
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty()) {
-        user = QString::number(QCoreApplication::applicationPid());
+    const QString shared = QDir(QDir::tempPath())
+                               .filePath(program + QLatin1Char('-') + QString::number(::getuid()));
+    if (MakePrivateFolder(shared)) {
+        paths.append(QDir(shared).filePath(lockName));
     }
-    return QDir(QDir::tempPath()).filePath(program + QLatin1Char('-') + user + QStringLiteral(".lock"));
+    return paths;
 }
 
 SingleInstance::Outcome SingleInstance::Claim()
 {
-    lock_ = std::make_unique<QLockFile>(LockPath());
-    // Any lock whose holder is no longer alive is stale at once, whatever its age.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
-        return Outcome::First;
+    for (const QString& path : LockPaths()) {
+        auto lock = std::make_unique<QLockFile>(path);
+        // Any lock whose holder is no longer alive is stale at once, whatever its age.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            locks_.push_back(std::move(lock));
+        } else if (lock->error() == QLockFile::LockFailedError) {
+            locks_.clear();
+            return Outcome::AlreadyRunning;
+        }
+        // Otherwise this place cannot hold a lock (read-only, full): the others still guard.
     }
-    return lock_->error() == QLockFile::LockFailedError ? Outcome::AlreadyRunning
-                                                        : Outcome::Unguarded;
+    return locks_.empty() ? Outcome::Unguarded : Outcome::First;
 }

@@ -1,26 +1,31 @@
 #pragma once
 
 #include <QLockFile>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
-// The rule that only one copy of the program runs per user, held by a lock file in the user's
-// runtime folder for as long as the process lives. A lock left by a crashed or killed copy is
-// recognised as stale and taken over; of two copies starting at once exactly one gets it.
+// The rule that only one copy of the program runs per user, held by lock files for as long as
+// the process lives. A lock left by a crashed or killed copy is recognised as stale and taken
+// over; of two copies starting at once exactly one gets it.
 class SingleInstance final {
 public:
     enum class Outcome {
         First,          // this copy holds the lock
         AlreadyRunning, // another live copy holds it
-        Unguarded,      // no lock could be made (folder not writable): run without the rule
+        Unguarded,      // no place could hold a lock: run without the rule
     };
 
     Outcome Claim();
 
-    // Where the lock lives: the per-user runtime folder, else the temporary folder with the
-    // user's name in the file name.
-    static QString LockPath();
+    // Where the locks live, every one of them claimed: the user's runtime folder when it is the
+    // user's own and closed to others, and a folder of the same kind in the temporary folder,
+    // named after the user's id (made when missing). Two copies started with different runtime
+    // folders, or none, still meet in the second place; a place that cannot hold a lock
+    // (read-only, not the user's) is passed over.
+    static QStringList LockPaths();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::vector<std::unique_ptr<QLockFile>> locks_;
 };

@@ -5,6 +5,7 @@
 #include "WebPages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <cmath>
@@ -43,14 +45,25 @@ void SetTextOfBox(QWidget* box, const QString& text)
     }
 }
 
-// The full referral address with the given name; the other values are those that
-// FillGoodReferral leaves in the boxes.
-QByteArray ReferralWithName(const QByteArray& encodedName)
+// The full referral address with the given name and message; the other values are those
+// that FillGoodReferral leaves in the boxes.
+QByteArray ReferralWith(const QByteArray& encodedName,
+                        const QByteArray& encodedMessage = "Your%20Message%0D%0A")
 {
     return PageAddress(PageKey::ReferAFriend) + "&taf1=" + encodedName
-        + "&taf2=ann%40example.com&taf3=Your%20Message%0D%0A&taf4=Bob"
+        + "&taf2=ann%40example.com&taf3=" + encodedMessage + "&taf4=Bob"
           "&taf5=bob%40example.org&taf6="
         + ProductFolderAddress().toPercentEncoding();
+}
+
+// Puts text into a box the way a user pastes it: the focus moves in, everything is selected
+// and the clipboard's text replaces it.
+void PasteInto(QWidget* box, const QString& text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace
@@ -88,6 +101,13 @@ private slots:
     void typedReferralIsSentTrimmed();
     void valuesArriveEncoded_data();
     void valuesArriveEncoded();
+    void messageArrivesExactly_data();
+    void messageArrivesExactly();
+    void altNDoesWhatAClickDoes_data();
+    void altNDoesWhatAClickDoes();
+    void boxesStopAtTheirLimits_data();
+    void boxesStopAtTheirLimits();
+    void longestReferralFitsOneRequestLine();
 
 private:
     ExitScreen* Open();
@@ -594,7 +614,7 @@ void TestExitScreen::typedReferralIsSentTrimmed()
     auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
     QTest::mouseClick(cmdSubmit, Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 0);
-    const QByteArray expected = ReferralWithName("Ann%20Lee");
+    const QByteArray expected = ReferralWith("Ann%20Lee");
     QCOMPARE(recorder.addresses, QList<QByteArray>{expected});
 
     // The boxes keep their texts, and a second click sends the same referral again.
@@ -628,7 +648,206 @@ void TestExitScreen::valuesArriveEncoded()
     FillGoodReferral();
     Child<QLineEdit>("txtName")->setText(name);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
-    QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWithName(encoded)});
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWith(encoded)});
+}
+
+void TestExitScreen::messageArrivesExactly_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("encoded");
+
+    QTest::newRow("no-break spaces at both ends")
+        << QStringLiteral(u"\u00A0Hi\u00A0") << QByteArray("%C2%A0Hi%C2%A0");
+    QTest::newRow("no-break space inside")
+        << QStringLiteral(u"Hi\u00A0there") << QByteArray("Hi%C2%A0there");
+    QTest::newRow("spaces trimmed, no-break spaces within them kept")
+        << QStringLiteral(u"  \u00A0Hi\u00A0 ") << QByteArray("%C2%A0Hi%C2%A0");
+    QTest::newRow("line separator")
+        << QStringLiteral(u"one\u2028two\u2028") << QByteArray("one%E2%80%A8two%E2%80%A8");
+    QTest::newRow("tabs everywhere")
+        << QStringLiteral("\tone\ttwo\t") << QByteArray("%09one%09two%09");
+    QTest::newRow("emoji, with a skin tone")
+        << QStringLiteral(u"\U0001F600 hi \U0001F44D\U0001F3FD")
+        << QByteArray("%F0%9F%98%80%20hi%20%F0%9F%91%8D%F0%9F%8F%BD");
+    // Breaks between lines, whichever way they were written, go as CR LF; so does the one at
+    // the very end.
+    QTest::newRow("line feed") << QStringLiteral("one\ntwo\n") << QByteArray("one%0D%0Atwo%0D%0A");
+    QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo") << QByteArray("one%0D%0Atwo");
+    QTest::newRow("lone CR") << QStringLiteral("one\rtwo") << QByteArray("one%0D%0Atwo");
+    QTest::newRow("paragraph separator")
+        << QStringLiteral(u"one\u2029two") << QByteArray("one%0D%0Atwo");
+    QTest::newRow("blank lines kept") << QStringLiteral("\n\none") << QByteArray("%0D%0A%0D%0Aone");
+}
+
+void TestExitScreen::messageArrivesExactly()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, encoded);
+
+    AddressRecorder recorder;
+    Open();
+    FillGoodReferral();
+    PasteInto(Child<QWidget>("txtMessage"), pasted);
+    MessageAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 0);
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWith("Ann", encoded)});
+}
+
+void TestExitScreen::altNDoesWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("box");      // where the focus is when the button is chosen
+    QTest::addColumn<QString>("typed");    // what the box holds then
+    QTest::addColumn<QString>("boxAfter"); // what it holds afterwards
+    QTest::addColumn<QString>("refusal");  // empty when the referral is sent
+
+    QTest::newRow("emptied name box gets its placeholder back, then is refused")
+        << "txtName" << "" << "Your Name" << "Please Enter Your Name";
+    QTest::newRow("emptied message box gets its placeholder back, then is refused")
+        << "txtMessage" << "" << "Your Message" << "Please Enter Your Message";
+    QTest::newRow("emptied e-mail box is refused as improper")
+        << "txtFriendEmail" << "" << "Friend's Email Address"
+        << "Please Enter Proper Email Address";
+    QTest::newRow("typed name is sent as typed")
+        << "txtFriendName" << "Bob" << "Bob" << "";
+}
+
+void TestExitScreen::altNDoesWhatAClickDoes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, boxAfter);
+    QFETCH(QString, refusal);
+
+    // What one way of choosing the button leads to: the message shown, the box's text, the
+    // control with the focus afterwards and the addresses opened.
+    struct Outcome {
+        QStringList messages;
+        QString boxText;
+        QString focus;
+        QList<QByteArray> addresses;
+    };
+    const auto choose = [&](bool byKeys, Outcome& outcome) {
+        AddressRecorder recorder;
+        Open();
+        FillGoodReferral();
+        auto* target = Child<QWidget>(box.toLatin1().constData());
+        target->setFocus(Qt::TabFocusReason);
+        SetTextOfBox(target, typed);
+        MessageAnswerer answerer(QMessageBox::Ok);
+        auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
+        if (byKeys) {
+            QTest::keyClick(target, Qt::Key_N, Qt::AltModifier);
+            // The button's press shows for a moment before the click.
+            QTRY_VERIFY(!cmdSubmit->isDown());
+        } else {
+            QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+        }
+        for (const SeenMessage& seen : std::as_const(answerer.seen)) {
+            outcome.messages.append(seen.text);
+        }
+        outcome.boxText = TextOfBox(target);
+        outcome.focus = screen_->focusWidget()->objectName();
+        outcome.addresses = recorder.addresses;
+        delete screen_;
+    };
+
+    Outcome click;
+    choose(false, click);
+    QCOMPARE(click.messages, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(click.boxText, boxAfter);
+    QCOMPARE(click.focus, QStringLiteral("cmdSubmit"));
+    QCOMPARE(click.addresses.size(), refusal.isEmpty() ? 1 : 0);
+
+    Outcome keys;
+    choose(true, keys);
+    QCOMPARE(keys.messages, click.messages);
+    QCOMPARE(keys.boxText, click.boxText);
+    QCOMPARE(keys.focus, click.focus);
+    QCOMPARE(keys.addresses, click.addresses);
+}
+
+void TestExitScreen::boxesStopAtTheirLimits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("unit"); // what the box is filled with, limit times
+
+    QTest::newRow("txtName") << "txtName" << 50 << "n";
+    QTest::newRow("txtFriendName") << "txtFriendName" << 50 << "n";
+    QTest::newRow("txtEmail") << "txtEmail" << 254 << "e";
+    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << 254 << "e";
+    QTest::newRow("txtMessage") << "txtMessage" << 250 << "m";
+    // A line break is one character of the box, though it goes as CR LF.
+    QTest::newRow("txtMessage, line breaks") << "txtMessage" << 250 << "\n";
+}
+
+void TestExitScreen::boxesStopAtTheirLimits()
+{
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    QFETCH(QString, unit);
+
+    Open();
+    auto* target = Child<QWidget>(box.toLatin1().constData());
+    const QString full = unit.repeated(limit);
+
+    PasteInto(target, full);
+    QCOMPARE(TextOfBox(target), full);
+    // At the limit, typing adds nothing.
+    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Z);
+    QCOMPARE(TextOfBox(target), full);
+    // One character less, and the next one typed goes in.
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QTest::keyClick(target, Qt::Key_Z);
+    QCOMPARE(TextOfBox(target), full.chopped(1) + QLatin1Char('z'));
+
+    // A longer paste goes in as far as the limit, from its start.
+    PasteInto(target, full + QStringLiteral("tail"));
+    QCOMPARE(TextOfBox(target), full);
+    // A character outside the basic plane (two units) that does not fit stays out whole.
+    const QString emoji = QStringLiteral(u"\U0001F600");
+    PasteInto(target, full.chopped(1) + emoji);
+    QCOMPARE(TextOfBox(target), full.chopped(1));
+}
+
+void TestExitScreen::longestReferralFitsOneRequestLine()
+{
+    AddressRecorder recorder;
+    Open();
+    // Every box full of characters that take the most octets once encoded: nine for each unit
+    // (three UTF-8 octets, each as %XX), and a line break as CR LF.
+    const QString heavy = QStringLiteral(u"\u20AC");
+    const std::pair<const char*, QString> boxes[] = {
+        {"txtName", heavy.repeated(50)},
+        {"txtFriendName", heavy.repeated(49) + QStringLiteral(u"\u00E9")},
+        {"txtEmail", heavy.repeated(252) + QStringLiteral("@.")},
+        {"txtFriendEmail", QStringLiteral("@.") + heavy.repeated(252)},
+        {"txtMessage", (heavy + QLatin1Char('\n')).repeated(124) + heavy + heavy},
+    };
+    for (const auto& [box, text] : boxes) {
+        PasteInto(Child<QWidget>(box), text);
+    }
+
+    MessageAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 0);
+    QCOMPARE(recorder.addresses.size(), 1);
+    const QByteArray address = recorder.addresses.first();
+    // "GET ", the address and " HTTP/1.1" in 8190 octets, the common ceiling of servers.
+    QVERIFY2(4 + address.size() + 9 <= 8190, QByteArray::number(address.size()));
+
+    // Nothing was lost on the way: the site reads back every value whole.
+    const QUrlQuery query(QUrl::fromEncoded(address, QUrl::StrictMode));
+    const auto value = [&](const char* name) {
+        return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+    };
+    QCOMPARE(value("taf1"), boxes[0].second);
+    QCOMPARE(value("taf4"), boxes[1].second);
+    QCOMPARE(value("taf2"), boxes[2].second);
+    QCOMPARE(value("taf5"), boxes[3].second);
+    QCOMPARE(value("taf3"), QString(boxes[4].second).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 QTEST_MAIN(TestExitScreen)

@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kWaitMs = 10000;
@@ -60,6 +65,53 @@ private:
     QProcess process_;
 };
 
+// A folder of mode 0700 that nobody can write into while this object lives, not even the
+// superuser, who writes into a folder of mode 0500 all the same: as root it is marked immutable
+// (as `chattr +i` does); for anyone else its mode becomes 0500.
+class ReadOnlyFolder final {
+public:
+    explicit ReadOnlyFolder(const QString& path) : path_(path)
+    {
+        if (::geteuid() != 0) {
+            ready_ = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        immutable_ = SetImmutable(true);
+        ready_ = immutable_;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (immutable_) {
+            SetImmutable(false);
+        } else {
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    // False when the file system or the test's rights allow no read-only folder.
+    bool ready() const { return ready_; }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString path_;
+    bool immutable_ = false;
+    bool ready_ = false;
+};
+
 QString RunOnce(const QProcessEnvironment& environment)
 {
     Probe probe(environment);
@@ -81,6 +133,8 @@ private slots:
     void unusableRuntimeFolderNeverBlocksAStart_data();
     void unusableRuntimeFolderNeverBlocksAStart();
     void ofTenSimultaneousStartsExactlyOneIsFirst();
+    void oneCopyPerUserWhateverTheEnvironment_data();
+    void oneCopyPerUserWhateverTheEnvironment();
 
 private:
     QString lockPath() const { return QDir(runtime_->path()).filePath(QStringLiteral("zodara.lock")); }
@@ -200,6 +254,92 @@ void TestSingleInstance::ofTenSimultaneousStartsExactlyOneIsFirst()
     }
     QCOMPARE(outcomes.count(QStringLiteral("first")), 1);
     QCOMPARE(outcomes.count(QStringLiteral("running")), 9);
+}
+
+void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment_data()
+{
+    // The runtime folder that each copy is given: "private" (the test's own, mode 0700),
+    // "another" (a second folder of the same kind), "read-only" (mode 0700, yet nothing can be
+    // written into it), "open" (writable by anyone, so not the user's own), "others" (another
+    // user's), "unmakeable" (a path under a plain file) or "none".
+    QTest::addColumn<QString>("firstRuntime");
+    QTest::addColumn<QString>("secondRuntime");
+    QTest::addColumn<bool>("userSet"); // whether USER names the user
+
+    QTest::newRow("read-only runtime folder of mode 0700") << "read-only" << "read-only" << true;
+    QTest::newRow("USER unset and no runtime folder") << "none" << "none" << false;
+    QTest::newRow("USER unset and a runtime folder that cannot be made")
+        << "unmakeable" << "unmakeable" << false;
+    QTest::newRow("USER unset and another user's runtime folder") << "others" << "others" << false;
+    QTest::newRow("runtime folder open to others") << "open" << "open" << true;
+    QTest::newRow("different runtime folders") << "private" << "another" << true;
+    QTest::newRow("a runtime folder, then none") << "private" << "none" << true;
+    QTest::newRow("no runtime folder, then one") << "none" << "private" << true;
+}
+
+void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment()
+{
+    QFETCH(QString, firstRuntime);
+    QFETCH(QString, secondRuntime);
+    QFETCH(bool, userSet);
+
+    QTemporaryDir folders;
+    QVERIFY(folders.isValid());
+    const auto makeFolder = [&](const char* name, QFile::Permissions permissions) {
+        const QString path = folders.filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        QFile::setPermissions(path, permissions);
+        return path;
+    };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QMap<QString, QString> runtimes = {
+        {QStringLiteral("private"), runtime_->path()},
+        {QStringLiteral("another"), makeFolder("another", owner)},
+        {QStringLiteral("read-only"), makeFolder("read-only", owner)},
+        {QStringLiteral("open"), makeFolder("open", owner | QFile::WriteOther | QFile::ReadOther
+                                                | QFile::ExeOther | QFile::WriteGroup
+                                                | QFile::ReadGroup | QFile::ExeGroup)},
+        {QStringLiteral("others"), folders.filePath(QStringLiteral("others"))},
+        {QStringLiteral("unmakeable"), folders.filePath(QStringLiteral("plain-file/runtime"))},
+    };
+    if (firstRuntime == QLatin1String("others") || secondRuntime == QLatin1String("others")) {
+        const QByteArray others = QFile::encodeName(makeFolder("others", owner));
+        if (::geteuid() != 0 || ::chown(others.constData(), 65534, 65534) != 0) {
+            QSKIP("only the superuser can give a folder to another user");
+        }
+    }
+    QFile plainFile(folders.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    ReadOnlyFolder readOnly(runtimes.value(QStringLiteral("read-only")));
+    if (!readOnly.ready()) {
+        QSKIP("this file system allows no read-only folder to the test");
+    }
+
+    const auto environmentWith = [&](const QString& runtime) {
+        QProcessEnvironment environment = environment_;
+        if (runtime == QLatin1String("none")) {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        } else {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimes.value(runtime));
+        }
+        if (!userSet) {
+            environment.remove(QStringLiteral("USER"));
+        }
+        return environment;
+    };
+
+    Probe first(environmentWith(firstRuntime));
+    first.start();
+    QCOMPARE(first.outcome(), QStringLiteral("first"));
+    QCOMPARE(RunOnce(environmentWith(secondRuntime)), QStringLiteral("running"));
+    QCOMPARE(RunOnce(environmentWith(firstRuntime)), QStringLiteral("running"));
+    QVERIFY(first.stillRunning());
+    // The place that every copy shares is named after the user's id alone.
+    QVERIFY(QFile::exists(QStringLiteral("%1/zodara-%2/zodara.lock")
+                              .arg(temp_->path()).arg(::getuid())));
+    QVERIFY(first.end());
+    QCOMPARE(RunOnce(environmentWith(secondRuntime)), QStringLiteral("first"));
 }
 
 QTEST_MAIN(TestSingleInstance)

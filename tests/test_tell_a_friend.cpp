@@ -239,6 +239,13 @@ void TestTellAFriend::submitRefuses_data()
     QTest::newRow("friend's e-mail placeholder")
         << "Ann" << "a@b.c" << "Hi" << "Bob" << "Friend's Email Address" << friendEmail;
     QTest::newRow("friend's e-mail empty") << "Ann" << "a@b.c" << "Hi" << "Bob" << "" << friendEmail;
+    // Values that nobody trimmed: the check trims them itself.
+    QTest::newRow("untrimmed name placeholder")
+        << "  Your Name " << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
+    QTest::newRow("untrimmed message placeholder")
+        << "Ann" << "a@b.c" << " Your Message  " << "Bob" << "d@e.f" << message;
+    QTest::newRow("friend's e-mail of spaces only")
+        << "Ann" << "a@b.c" << "Hi" << "Bob" << "   " << friendEmail;
 }
 
 void TestTellAFriend::submitRefuses()

@@ -42,6 +42,8 @@ void TestTermination::Start(QProcess& process, const Home& home)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.runtime());
+    // The lock that every copy of the user shares lies in the temporary folder.
+    environment.insert(QStringLiteral("TMPDIR"), home.dir.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.config());
     environment.insert(QStringLiteral("HOME"), home.dir.path());
     process.setProcessEnvironment(environment);

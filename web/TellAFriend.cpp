@@ -1,10 +1,12 @@
 #include "TellAFriend.h"
 
+#include "TextRules.h"
 #include "WebPages.h"
 
 #include <QStringEncoder>
 
 #include <array>
+#include <cstddef>
 
 namespace modTellAFriend {
 
@@ -19,6 +21,22 @@ QByteArray Encoded(const QString& value)
     // Unreserved characters stay, every other octet becomes %XX in upper-case hex.
     return octets.toPercentEncoding();
 }
+
+// The longest address that the limits allow, worked out when the program is built, so that a
+// longer product folder address cannot slip past them. One UTF-16 unit becomes at most nine
+// octets: a character of the basic plane takes three UTF-8 octets, each written as %XX; one
+// beyond it takes twelve but also two units; a line break (one unit) goes as %0D%0A, six.
+constexpr std::size_t kMostOctetsPerUnit = 9;
+constexpr std::size_t kFolderLength = sizeof(ZODARA_PRODUCT_FOLDER_ADDRESS) - 1;
+constexpr std::size_t kLongestReferralAddress =
+    kFolderLength + (sizeof("ssd.php?page=xqvz-refer-a-friend") - 1)
+    + 6 * (sizeof("&taf1=") - 1)
+    + kMostOctetsPerUnit * (2 * kMaxNameLength + 2 * kMaxEmailLength + kMaxMessageLength)
+    + 3 * kFolderLength; // taf6, the folder address with every octet encoded at worst
+// The browser sends "GET ", the address and " HTTP/1.1" as one line; 8190 octets is Apache's
+// default ceiling for it, and nginx's 8 KB buffer holds the same line with its CR LF.
+static_assert(4 + kLongestReferralAddress + 9 <= 8190,
+              "the referral boxes' limits let the address outgrow one request line");
 
 struct RequiredValue {
     QString Referral::*field;
@@ -69,7 +87,8 @@ QString SubmitReferral()
 {
     const Referral& referral = CurrentReferral();
     for (const RequiredValue& required : kRequiredValues) {
-        const QString& value = referral.*required.field;
+        // The rule speaks of the trimmed value, whoever filled the referral.
+        const QString value = TrimSpaces(referral.*required.field);
         if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
             return QString::fromLatin1(required.message);
         }

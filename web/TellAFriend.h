@@ -7,7 +7,7 @@
 // SubmitReferral checks it and opens the site's referral page with the values as parameters.
 namespace modTellAFriend {
 
-// The five values of one referral, each already trimmed of spaces at both ends.
+// The five values of one referral; the exit screen fills them trimmed of spaces at both ends.
 struct Referral {
     QString Name;         // taf1
     QString Email;        // taf2
@@ -15,6 +15,14 @@ struct Referral {
     QString FriendName;   // taf4
     QString FriendEmail;  // taf5
 };
+
+// The longest value that each box of the referral takes, in UTF-16 code units (a line break
+// in the message counts as one). Together they keep the longest referral address within one
+// request line of 8 KB, which web servers commonly accept; a longer address could be refused
+// by the site or never reach the browser, and the referral would be lost.
+inline constexpr int kMaxNameLength = 50;     // the user's and the friend's name
+inline constexpr int kMaxEmailLength = 254;   // the longest address that mail can deliver to
+inline constexpr int kMaxMessageLength = 250;
 
 // The referral being sent and the last address built for it; both live until the program ends.
 Referral& CurrentReferral();
@@ -25,8 +33,9 @@ const QByteArray& LastReferralAddress();
 // plain ASCII and no value can add, cut or change a parameter.
 QByteArray ReferralAddress(const Referral& referral);
 
-// Checks the current referral and, when every value is given, opens its address. Returns
-// the message that refuses it, or an empty text when it was sent.
+// Checks the current referral and, when every value, trimmed, is given and is not its box's
+// placeholder, opens its address. Returns the message that refuses it, or an empty text when
+// it was sent.
 QString SubmitReferral();
 
 } // namespace modTellAFriend

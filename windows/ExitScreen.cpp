@@ -1,6 +1,7 @@
 #include "ExitScreen.h"
 
 #include "MessageBoxes.h"
+#include "MultiLineTextBox.h"
 #include "RandomGenerator.h"
 #include "TellAFriend.h"
 #include "TextRules.h"
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -39,6 +39,22 @@ const QString kDistinctEmails = QStringLiteral("Please Enter Distinct Email Addr
 const QString kProperEmail = QStringLiteral("Please Enter Proper Email Address");
 
 const char* const kPlaceholderProperty = "zodaraPlaceholder";
+
+// A paste cut at the box's limit can end halfway through a character outside the basic plane
+// (two code units): the text box keeps the first half, which the site would get as a
+// replacement character. The half goes as well, so that only whole characters stay.
+void KeepCharactersWholeAtTheLimit(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+        const QString text = box->text();
+        const int end = box->cursorPosition();
+        const bool halfAtCursor = end > 0 && text.at(end - 1).isHighSurrogate()
+            && (end == text.size() || !text.at(end).isLowSurrogate());
+        if (text.size() == box->maxLength() && halfAtCursor) {
+            box->backspace();
+        }
+    });
+}
 
 bool IsProperEmail(const QString& address)
 {
@@ -151,27 +167,41 @@ void ExitScreen::BuildReferralBox()
         box->setProperty(kPlaceholderProperty, placeholder);
         box->installEventFilter(this);
     };
-    auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
+    auto addLine = [&](const char* name, Twips place, const QString& placeholder,
+                       int maxLength) {
         auto* box = new QLineEdit(placeholder, Frame2);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
+        box->setMaxLength(maxLength);
+        KeepCharactersWholeAtTheLimit(box);
         holdPlaceholder(box, placeholder);
         return box;
     };
-    txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
-    txtEmail_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder);
-    txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
-    txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
+    using modTellAFriend::kMaxEmailLength;
+    using modTellAFriend::kMaxNameLength;
+    txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder, kMaxNameLength);
+    txtEmail_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder, kMaxEmailLength);
+    txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder,
+                             kMaxNameLength);
+    txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder,
+                              kMaxEmailLength);
 
     QPushButton* cmdSubmit = AddButton(Frame2, "cmdSubmit", {1920, 1080, 3375, 285},
                                        QStringLiteral("Refer A Friend &Now"),
                                        ProgramFont(8.25, Bold));
     cmdSubmit->setAutoDefault(true);
     connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
+    // Alt+N presses the button without taking the focus from the box being typed in. A click
+    // takes it first, so that box gets its placeholder back before the checks run, and the
+    // focus comes back to the button after a refusal; the keys do the same as the click.
+    connect(cmdSubmit, &QPushButton::pressed, cmdSubmit,
+            [cmdSubmit] { cmdSubmit->setFocus(Qt::ShortcutFocusReason); });
 
     // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
     // is part of the message that is sent.
-    txtMessage_ = new QPlainTextEdit(QStringLiteral("Your Message\n"), Frame2);
+    txtMessage_ = new MultiLineTextBox(Frame2);
+    txtMessage_->setText(QStringLiteral("Your Message\n"));
+    txtMessage_->setMaxLength(modTellAFriend::kMaxMessageLength);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
     txtMessage_->setTabChangesFocus(true);
@@ -188,8 +218,7 @@ void ExitScreen::BuildReferralBox()
 QString ExitScreen::TextOf(QObject* box) const
 {
     if (box == txtMessage_) {
-        // A line break in the message box is CR LF, as the site receives it.
-        return txtMessage_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return txtMessage_->text();
     }
     return static_cast<QLineEdit*>(box)->text();
 }
@@ -197,7 +226,7 @@ QString ExitScreen::TextOf(QObject* box) const
 void ExitScreen::SetTextOf(QObject* box, const QString& text)
 {
     if (box == txtMessage_) {
-        txtMessage_->setPlainText(text);
+        txtMessage_->setText(text);
     } else {
         static_cast<QLineEdit*>(box)->setText(text);
     }

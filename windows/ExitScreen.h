@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPlainTextEdit;
+class MultiLineTextBox;
 class QPushButton;
 
 // The exit screen: the last window of every run. It stays above all other windows, asks the
@@ -37,5 +37,5 @@ private:
     QLineEdit* txtEmail_ = nullptr;
     QLineEdit* txtFriendName_ = nullptr;
     QLineEdit* txtFriendEmail_ = nullptr;
-    QPlainTextEdit* txtMessage_ = nullptr;
+    MultiLineTextBox* txtMessage_ = nullptr;
 };

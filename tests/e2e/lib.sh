@@ -2,8 +2,8 @@
 # Source it with the journey's arguments:  . lib.sh /path/to/zodara [product-folder-address]
 #
 # It gives each journey a private X server (Xvfb) with a window manager (openbox), a private
-# home with its own settings and runtime folders, and a stand-in `xdg-open` first on PATH that
-# records every address the program hands to the browser, one line per call. Everything it
+# home with its own settings, runtime and temporary folders, and a stand-in `xdg-open` first on
+# PATH that records every address the program hands to the browser, one line per call. Everything it
 # starts is ended, and everything it makes is removed, when the journey exits.
 #
 # Needs: Xvfb (with xkbcomp), openbox, xdotool, xprop and xwininfo (x11-utils).
@@ -111,7 +111,9 @@ trap 'exit 1' INT TERM HUP
 export HOME="$E2E_DIR/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$E2E_DIR/bin"
+# The single-instance lock that all copies of a user share lies in the temporary folder.
+export TMPDIR="$E2E_DIR/tmp"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" "$E2E_DIR/bin"
 chmod 0700 "$XDG_RUNTIME_DIR"
 SETTINGS_FILE="$XDG_CONFIG_HOME/zodara.conf"
 
