@@ -66,6 +66,8 @@ private slots:
     void typedLettersBecomeCapitals_data();
     void typedLettersBecomeCapitals();
     void pastedTextKeepsItsCase();
+    void altCombinationsTypeNothing_data();
+    void altCombinationsTypeNothing();
     void enterStartsANewLineAndNoReading();
 
     void refusedRequestLeavesTheWindowReady_data();
@@ -216,6 +218,52 @@ void TestMainWindow::pastedTextKeepsItsCase()
     QTest::keyClicks(txtName, QStringLiteral("ab"));
     txtName->insertPlainText(QStringLiteral("john"));
     QCOMPARE(txtName->toPlainText(), QStringLiteral("ABjohn"));
+}
+
+void TestMainWindow::altCombinationsTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // what the keyboard reports the key would type
+    QTest::addColumn<bool>("pausing");
+    QTest::addColumn<QString>("shown");
+    const int alt = Qt::AltModifier;
+    const QString euro(QChar(0x20AC));
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << alt << "q" << false << "AB";
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << alt << "w" << false << "AB";
+    QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(alt | Qt::ShiftModifier) << "Q" << false
+                                 << "AB";
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "1" << false << "AB";
+    QTest::newRow("Alt+Z while the button is hidden") << int(Qt::Key_Z) << alt << "z" << true
+                                                      << "AB";
+    // The third level of a German keyboard: AltGr+Q gives @ on X11, AltGr+E gives the euro
+    // sign on Windows, where AltGr arrives as Ctrl+Alt.
+    QTest::newRow("AltGr+Q as X11 reports it") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier)
+                                               << "@" << false << "AB@";
+    QTest::newRow("AltGr+E as Windows reports it")
+        << int(Qt::Key_E) << int(alt | Qt::ControlModifier) << euro << false << "AB" + euro;
+    QTest::newRow("q alone") << int(Qt::Key_Q) << 0 << "q" << false << "ABQ";
+}
+
+void TestMainWindow::altCombinationsTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, pausing);
+    QFETCH(QString, shown);
+    MainWindow::SetPauseForTesting(5s);
+    MainWindow* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(txtName, QStringLiteral("ab"));
+    if (pausing) {
+        Request(main);
+        QVERIFY(!main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isVisible());
+    }
+
+    QTest::sendKeyEvent(QTest::Click, txtName, Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(txtName->toPlainText(), shown);
 }
 
 void TestMainWindow::enterStartsANewLineAndNoReading()
