@@ -73,6 +73,8 @@ private slots:
     void refusedRequestLeavesTheWindowReady_data();
     void refusedRequestLeavesTheWindowReady();
     void requestShowsPleaseWaitThenTheReading();
+    void enterOnTheFocusedButtonRequestsAReading_data();
+    void enterOnTheFocusedButtonRequestsAReading();
     void secondRequestDuringThePauseIsIgnored();
     void closingDuringThePauseDropsTheReading_data();
     void closingDuringThePauseDropsTheReading();
@@ -349,6 +351,31 @@ void TestMainWindow::requestShowsPleaseWaitThenTheReading()
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
              QStringLiteral("44"));
     QCOMPARE(ReadingWindows().size(), 1);
+}
+
+void TestMainWindow::enterOnTheFocusedButtonRequestsAReading_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+}
+
+void TestMainWindow::enterOnTheFocusedButtonRequestsAReading()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
+    QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("john"));
+    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    cmdNext->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(cmdNext, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!cmdNext->isVisible());
+    QTRY_COMPARE(shown.count(), 1);
 }
 
 void TestMainWindow::secondRequestDuringThePauseIsIgnored()
