@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -79,6 +80,7 @@ private slots:
     void closingDuringThePauseDropsTheReading_data();
     void closingDuringThePauseDropsTheReading();
     void backRestoresTheWindowAndANewReadingGetsAFreshWindow();
+    void aboutOpenDuringThePauseHoldsBackTheSwap();
 
     void menusHoldTheirItemsInOrder();
     void menuItemsOpenTheirPages_data();
@@ -456,6 +458,43 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
     QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
              QStringLiteral("20"));
     QVERIFY(!main->isVisible());
+    QCOMPARE(ReadingWindows().size(), 1);
+}
+
+void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()
+{
+    MainWindow::SetPauseForTesting(50ms);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
+    QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("iiiih"));
+    Request(main);
+
+    bool readingMade = false;
+    bool swapHeldBack = false;
+    // Looked at from inside the about window's own event loop, once the pause has run out.
+    QTimer::singleShot(0, this, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (!about) {
+            return;
+        }
+        readingMade = QTest::qWaitFor([&] { return shown.count() == 1; }, 2000);
+        QTest::qWait(50);
+        swapHeldBack = main->isVisible() && !VisibleReadingWindow()
+            && QApplication::activeModalWidget() == about;
+        about->close();
+    });
+    main->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+
+    QVERIFY(readingMade);
+    QVERIFY(swapHeldBack);
+    ReadingWindow* display = VisibleReadingWindow();
+    QVERIFY(display);
+    QVERIFY(!main->isVisible());
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
+             QStringLiteral("44"));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 display->findChild<QWidget*>(QStringLiteral("cmdOK")));
     QCOMPARE(ReadingWindows().size(), 1);
 }
 
