@@ -9,6 +9,7 @@
 #include "Reading.h"
 #include "ReadingWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,6 +43,21 @@ QWidget* FrontFooterBanner(QWidget* window)
     return coBrand->parentWidget()->childAt(coBrand->geometry().center());
 }
 
+// The names a screen reader reads out in a window: those of every accessible object shown,
+// within objects shown.
+QStringList ShownAccessibleNames(QAccessibleInterface* node)
+{
+    QStringList names;
+    if (!node || node->state().invisible) {
+        return names;
+    }
+    names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i) {
+        names << ShownAccessibleNames(node->child(i));
+    }
+    return names;
+}
+
 } // namespace
 
 class TestBanners final : public QObject {
@@ -60,6 +76,8 @@ private slots:
     void randomizeBringsOneFooterBannerToTheFront_data();
     void randomizeBringsOneFooterBannerToTheFront();
     void readingWindowAlwaysShowsTheCoBrandBanner();
+    void screenReaderReadsOnlyTheFrontFooterBanner_data();
+    void screenReaderReadsOnlyTheFrontFooterBanner();
 
     void clickOpensThePage_data();
     void clickOpensThePage();
@@ -242,6 +260,41 @@ void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
     display->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QTRY_VERIFY(main->isVisible());
     QCOMPARE(FrontFooterBanner(main)->objectName(), QStringLiteral("lblFullBrand"));
+}
+
+void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("front");
+    QTest::newRow("main window as created") << "main" << QList<float>{} << kCoBrandText;
+    QTest::newRow("main window, fully-branded drawn") << "main" << QList<float>{0.25f}
+                                                      << kFullBrandText;
+    QTest::newRow("main window, co-brand drawn back") << "main" << QList<float>{0.25f, 0.0f}
+                                                      << kCoBrandText;
+    QTest::newRow("reading window") << "reading" << QList<float>{} << kCoBrandText;
+}
+
+void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner()
+{
+    QFETCH(QString, window);
+    QFETCH(QList<float>, draws);
+    QFETCH(QString, front);
+    QWidget* opened = OpenWindow(window);
+    for (float draw : draws) {
+        SharedRandom::SetDrawsForTesting([draw] { return draw; });
+        CoBrand_Randomize(static_cast<MainWindow*>(opened)->footerBanners());
+    }
+
+    const QStringList names =
+        ShownAccessibleNames(QAccessible::queryAccessibleInterface(opened));
+    QVERIFY(names.contains(kHeaderText));
+    QCOMPARE(names.count(kCoBrandText) + names.count(kFullBrandText), 1);
+    QCOMPARE(names.count(front), 1);
+    // The banner read out is the one a click reaches.
+    auto* reached = qobject_cast<QLabel*>(FrontFooterBanner(opened));
+    QVERIFY(reached);
+    QCOMPARE(reached->text(), front);
 }
 
 void TestBanners::clickOpensThePage_data()

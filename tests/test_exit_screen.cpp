@@ -308,6 +308,7 @@ void TestExitScreen::exitKeysRequestEnd_data()
     QTest::addColumn<int>("modifiers");
 
     QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
     QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
 }
@@ -334,26 +335,28 @@ void TestExitScreen::closingRequestsEnd()
 
 void TestExitScreen::visitButtonOpensHomePageEachTime_data()
 {
-    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("key"); // 0: a click with the mouse
     QTest::addColumn<int>("presses");
 
-    QTest::newRow("one click") << false << 1;
-    QTest::newRow("two clicks") << false << 2;
-    QTest::newRow("Space") << true << 1;
+    QTest::newRow("one click") << 0 << 1;
+    QTest::newRow("two clicks") << 0 << 2;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Enter twice") << int(Qt::Key_Return) << 2;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 1;
 }
 
 void TestExitScreen::visitButtonOpensHomePageEachTime()
 {
-    QFETCH(bool, byKeyboard);
+    QFETCH(int, key);
     QFETCH(int, presses);
 
     AddressRecorder recorder;
     Open();
     auto* Check1 = Child<QPushButton>("Check1");
     for (int press = 0; press < presses; ++press) {
-        if (byKeyboard) {
+        if (key != 0) {
             Check1->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Check1, Qt::Key_Space);
+            QTest::keyClick(Check1, Qt::Key(key));
         } else {
             QTest::mouseClick(Check1, Qt::LeftButton);
         }

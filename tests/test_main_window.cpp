@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -66,15 +67,20 @@ private slots:
     void typedLettersBecomeCapitals_data();
     void typedLettersBecomeCapitals();
     void pastedTextKeepsItsCase();
+    void altCombinationsTypeNothing_data();
+    void altCombinationsTypeNothing();
     void enterStartsANewLineAndNoReading();
 
     void refusedRequestLeavesTheWindowReady_data();
     void refusedRequestLeavesTheWindowReady();
     void requestShowsPleaseWaitThenTheReading();
+    void enterOnTheFocusedButtonRequestsAReading_data();
+    void enterOnTheFocusedButtonRequestsAReading();
     void secondRequestDuringThePauseIsIgnored();
     void closingDuringThePauseDropsTheReading_data();
     void closingDuringThePauseDropsTheReading();
     void backRestoresTheWindowAndANewReadingGetsAFreshWindow();
+    void aboutOpenDuringThePauseHoldsBackTheSwap();
 
     void menusHoldTheirItemsInOrder();
     void menuItemsOpenTheirPages_data();
@@ -218,6 +224,52 @@ void TestMainWindow::pastedTextKeepsItsCase()
     QCOMPARE(txtName->toPlainText(), QStringLiteral("ABjohn"));
 }
 
+void TestMainWindow::altCombinationsTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // what the keyboard reports the key would type
+    QTest::addColumn<bool>("pausing");
+    QTest::addColumn<QString>("shown");
+    const int alt = Qt::AltModifier;
+    const QString euro(QChar(0x20AC));
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << alt << "q" << false << "AB";
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << alt << "w" << false << "AB";
+    QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(alt | Qt::ShiftModifier) << "Q" << false
+                                 << "AB";
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "1" << false << "AB";
+    QTest::newRow("Alt+Z while the button is hidden") << int(Qt::Key_Z) << alt << "z" << true
+                                                      << "AB";
+    // The third level of a German keyboard: AltGr+Q gives @ on X11, AltGr+E gives the euro
+    // sign on Windows, where AltGr arrives as Ctrl+Alt.
+    QTest::newRow("AltGr+Q as X11 reports it") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier)
+                                               << "@" << false << "AB@";
+    QTest::newRow("AltGr+E as Windows reports it")
+        << int(Qt::Key_E) << int(alt | Qt::ControlModifier) << euro << false << "AB" + euro;
+    QTest::newRow("q alone") << int(Qt::Key_Q) << 0 << "q" << false << "ABQ";
+}
+
+void TestMainWindow::altCombinationsTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, pausing);
+    QFETCH(QString, shown);
+    MainWindow::SetPauseForTesting(5s);
+    MainWindow* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(txtName, QStringLiteral("ab"));
+    if (pausing) {
+        Request(main);
+        QVERIFY(!main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isVisible());
+    }
+
+    QTest::sendKeyEvent(QTest::Click, txtName, Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(txtName->toPlainText(), shown);
+}
+
 void TestMainWindow::enterStartsANewLineAndNoReading()
 {
     MainWindow* main = OpenMainWindow();
@@ -303,6 +355,31 @@ void TestMainWindow::requestShowsPleaseWaitThenTheReading()
     QCOMPARE(ReadingWindows().size(), 1);
 }
 
+void TestMainWindow::enterOnTheFocusedButtonRequestsAReading_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+}
+
+void TestMainWindow::enterOnTheFocusedButtonRequestsAReading()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
+    QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("john"));
+    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    cmdNext->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(cmdNext, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!cmdNext->isVisible());
+    QTRY_COMPARE(shown.count(), 1);
+}
+
 void TestMainWindow::secondRequestDuringThePauseIsIgnored()
 {
     MainWindow::SetPauseForTesting(200ms);
@@ -381,6 +458,43 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
     QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
              QStringLiteral("20"));
     QVERIFY(!main->isVisible());
+    QCOMPARE(ReadingWindows().size(), 1);
+}
+
+void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()
+{
+    MainWindow::SetPauseForTesting(50ms);
+    MainWindow* main = OpenMainWindow();
+    QSignalSpy shown(main, &MainWindow::readingShown);
+    QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("iiiih"));
+    Request(main);
+
+    bool readingMade = false;
+    bool swapHeldBack = false;
+    // Looked at from inside the about window's own event loop, once the pause has run out.
+    QTimer::singleShot(0, this, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (!about) {
+            return;
+        }
+        readingMade = QTest::qWaitFor([&] { return shown.count() == 1; }, 2000);
+        QTest::qWait(50);
+        swapHeldBack = main->isVisible() && !VisibleReadingWindow()
+            && QApplication::activeModalWidget() == about;
+        about->close();
+    });
+    main->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+
+    QVERIFY(readingMade);
+    QVERIFY(swapHeldBack);
+    ReadingWindow* display = VisibleReadingWindow();
+    QVERIFY(display);
+    QVERIFY(!main->isVisible());
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
+             QStringLiteral("44"));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 display->findChild<QWidget*>(QStringLiteral("cmdOK")));
     QCOMPARE(ReadingWindows().size(), 1);
 }
 

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 class TestReadingWindow final : public QObject {
     Q_OBJECT
@@ -214,6 +215,8 @@ void TestReadingWindow::interpretationIsSelectableButReadOnly()
     QTest::mouseMove(area, QPoint(area->width() - 5, 30));
     QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 5, 30));
     QVERIFY(txtDesc->textCursor().hasSelection());
+    QTest::keyClick(txtDesc, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(txtDesc->textCursor().selection().toPlainText(), interpretation);
 
     QTest::keyClicks(txtDesc, QStringLiteral("xyz"));
     QTest::keyClick(txtDesc, Qt::Key_Backspace);

@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "Taskbar.h"
 #include "WebPages.h"
 #include "WindowKit.h"
 
@@ -79,4 +80,5 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
+    KeepOutOfTaskbar(this);
 }

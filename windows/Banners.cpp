@@ -26,6 +26,14 @@ LabelLook BannerLook(Qt::Alignment alignment, std::optional<QColor> background)
             true, LabelSize::Fixed, background};
 }
 
+// Shows one footer banner and hides the other. Hidden rather than merely covered: a screen
+// reader would still read out a label that lies beneath another.
+void BringToFront(ClickableLabel* front, ClickableLabel* behind)
+{
+    behind->hide();
+    front->show();
+}
+
 ClickableLabel* AddBanner(QWidget* frame, const char* name, Twips place, const QString& text,
                           const LabelLook& look, PageKey key)
 {
@@ -45,14 +53,14 @@ void AddHeaderBanner(QWidget* frame, Twips place)
 
 FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignment)
 {
-    // Both opaque on the same rectangle: whichever is raised hides the other and takes its
-    // clicks. The menu-text colour of the co-brand banner is black in the standard scheme.
+    // Both on the same rectangle, only the front one shown. The menu-text colour of the
+    // co-brand banner is black in the standard scheme.
     FooterBanners banners;
     banners.fullBrand = AddBanner(frame, "lblFullBrand", place, kFullBrandText,
                                   BannerLook(alignment, Colours::Black), PageKey::FullyBranded);
     banners.coBrand = AddBanner(frame, "lblCobrand", place, kCoBrandText,
                                 BannerLook(alignment, Colours::Black), PageKey::CoBrand);
-    banners.coBrand->raise();
+    BringToFront(banners.coBrand, banners.fullBrand);
     return banners;
 }
 
@@ -75,5 +83,9 @@ void CoBrand_Randomize(const FooterBanners& banners)
     if (number == 7) {
         return;
     }
-    (number % 2 == 1 ? banners.coBrand : banners.fullBrand)->raise();
+    if (number % 2 == 1) {
+        BringToFront(banners.coBrand, banners.fullBrand);
+    } else {
+        BringToFront(banners.fullBrand, banners.coBrand);
+    }
 }

@@ -3,8 +3,8 @@
 #include "WindowKit.h"
 
 // The promotional banners of the main and the reading window: a header banner for the
-// community site and two footer banners, co-brand and fully-branded, stacked on one spot so
-// that only the front one is seen and clicked.
+// community site and two footer banners, co-brand and fully-branded, on one spot. Only the
+// front one is shown, so only it is seen, clicked and read out by a screen reader.
 
 struct FooterBanners {
     ClickableLabel* fullBrand;

@@ -23,6 +23,14 @@ void InterpretationBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::SelectAll)) {
+        // Selected here: the text control would also take the X11 selection buffer.
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        setTextCursor(all);
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

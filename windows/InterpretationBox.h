@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 
 // The reading window's interpretation box: read-only, scrolling, its text selectable with the
-// mouse, but the text never leaves the program. Copy and cut keys, the context menu, dragging
-// and the X11 selection buffer are all closed to it, and the clipboard is never touched, so
-// whatever the user copied elsewhere stays where it is.
+// mouse and Ctrl+A, but the text never leaves the program. Copy and cut keys, the context
+// menu, dragging and the X11 selection buffer are all closed to it, and the clipboard is never
+// touched, so whatever the user copied elsewhere stays where it is.
 class InterpretationBox final : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -118,7 +118,22 @@ void MainWindow::BuildMenus()
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(menuBar(), {"Check for Software &Update", "mnuHelp1", "mnuHelp2"},
-                          [this] { AboutWindow::ShowModal(this); });
+                          [this] { OpenAbout(); });
+}
+
+void MainWindow::OpenAbout()
+{
+    QPointer<MainWindow> self(this);
+    aboutOpen_ = true;
+    AboutWindow::ShowModal(this);
+    // The program can end while the about window is open, and this window with it.
+    if (!self) {
+        return;
+    }
+    aboutOpen_ = false;
+    if (readingWaiting_) {
+        SwapToReading();
+    }
 }
 
 void MainWindow::SetPauseForTesting(std::chrono::milliseconds pause)
@@ -182,6 +197,18 @@ void MainWindow::ShowReadingInPlace(std::int16_t readingNumber)
     connect(display_, &ReadingWindow::backRequested, this, &MainWindow::ReturnFromReading,
             Qt::UniqueConnection);
     emit readingShown(display_);
+    // The modal about window stays over this window until the user closes it; the reading
+    // window waits for that rather than come up behind it.
+    if (aboutOpen_) {
+        readingWaiting_ = true;
+        return;
+    }
+    SwapToReading();
+}
+
+void MainWindow::SwapToReading()
+{
+    readingWaiting_ = false;
     hide();
     display_->ShowCentred();
 }
@@ -198,8 +225,10 @@ void MainWindow::ReturnFromReading()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing never refuses. A reading still pausing is dropped along with the window.
+    // Closing never refuses. A reading still pausing, or waiting for the about window, is
+    // dropped along with the window.
     pauseRunning_ = false;
+    readingWaiting_ = false;
     emit unloading();
     event->accept();
 }

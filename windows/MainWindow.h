@@ -33,7 +33,8 @@ public:
 signals:
     // The window's closing step: it is closing and will be discarded.
     void unloading();
-    // A reading window has been filled and is about to be shown in this window's place.
+    // A reading window has been filled and is about to be shown in this window's place (once
+    // the about window is closed, if it is open).
     void readingShown(ReadingWindow* display);
 
 protected:
@@ -43,7 +44,9 @@ private:
     bool CheckInput();
     bool CheckCapitals(std::int16_t readingNumber);
     void ShowReadingInPlace(std::int16_t readingNumber);
+    void SwapToReading();
     void ReturnFromReading();
+    void OpenAbout();
     void BuildMenus();
 
     NameBox* txtName_ = nullptr;
@@ -51,5 +54,8 @@ private:
     QPushButton* cmdNext_ = nullptr;
     FooterBanners footerBanners_{};
     bool pauseRunning_ = false;
+    bool aboutOpen_ = false;
+    // The pause ran out while the about window was open: the reading is made and waits.
+    bool readingWaiting_ = false;
     QPointer<ReadingWindow> display_;
 };

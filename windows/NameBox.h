@@ -8,6 +8,7 @@ QString WithShortLines(const QString& text, qsizetype maxLine);
 
 // The main window's text box: letters a to z typed on the keyboard go in as capitals, while
 // pasted text keeps its case. Enter starts a new line; Tab moves on to the next control.
+// Alt combinations are commands and type nothing.
 // A pasted line of many thousands of characters is broken into shorter lines: the text box
 // lays out each line as a whole, and one line of megabytes would freeze the window for
 // minutes. Line breaks are worth nothing, so the reading stays the same.

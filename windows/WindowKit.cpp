@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,6 +22,33 @@ static void RegisterResources()
 {
     Q_INIT_RESOURCE(resources);
 }
+
+namespace {
+
+// Enter and keypad Enter click the push button that has the focus, as Space does, in every
+// window: Qt gives Enter to a focused button only in dialogs or when the button is made a
+// default button, which would also change its look.
+class EnterClicksButton final : public QObject {
+public:
+    using QObject::QObject;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter) {
+            return false;
+        }
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
 
 int Twips::ToPixels(int twips)
 {
@@ -132,6 +160,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QSt
     button->setFont(font);
     button->setGeometry(place.pixels());
     button->setAutoDefault(false);
+    button->installEventFilter(new EnterClicksButton(button));
     if (background) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, *background);

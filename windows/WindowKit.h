@@ -92,6 +92,7 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor backg
                      const QString& caption = {}, const QFont& captionFont = {},
                      QColor captionColour = Colours::White);
 
+// A push button; Enter and keypad Enter click it while it has the focus.
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const QFont& font, std::optional<QColor> background = std::nullopt);
 

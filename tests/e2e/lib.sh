@@ -6,7 +6,7 @@
 # PATH that records every address the program hands to the browser, one line per call. Everything it
 # starts is ended, and everything it makes is removed, when the journey exits.
 #
-# Needs: Xvfb (with xkbcomp), openbox, xdotool, xprop and xwininfo (x11-utils).
+# Needs: Xvfb (with xkbcomp), openbox, xdotool, xprop and xwininfo (x11-utils), xclip.
 
 # The variables set here are read by the journeys that source this file.
 # shellcheck disable=SC2034
@@ -17,7 +17,7 @@ ZODARA="${1:?usage: $0 /path/to/zodara [product-folder-address]}"
 FOLDER="${2:-https://www.example.com/software/zodara/}"
 
 # What a journey needs that it cannot do without: without it the journey is skipped, not failed.
-for tool in Xvfb xkbcomp openbox xdotool xprop xwininfo; do
+for tool in Xvfb xkbcomp openbox xdotool xprop xwininfo xclip; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/ensure-tools installs it)" >&2
         exit 77
@@ -298,13 +298,17 @@ windows_at_most() { [ "$(window_count "$1")" -le "$2" ]; }
 # The client area lies at the bottom of the window, below the menu bar if there is one, and is
 # CLIENT_HEIGHT_TWIPS high.  click_twips WINDOW CLIENT_HEIGHT_TWIPS LEFT TOP
 click_twips() {
+    point_twips "$@"
+    xdotool click 1
+}
+# Moves the pointer there without clicking.  point_twips WINDOW CLIENT_HEIGHT_TWIPS LEFT TOP
+point_twips() {
     geometry "$1" || fail "window $1 is gone"
     local x=$((GX + $3 / 15)) y=$((GY + GH - $2 / 15 + $4 / 15))
     # Not `mousemove --sync`: it waits for a motion that never comes when the pointer is
     # already there.
     xdotool mousemove "$x" "$y"
     wait_for 5 "the pointer to reach $x,$y" pointer_at "$x" "$y"
-    xdotool click 1
 }
 pointer_at() { xdotool getmouselocation 2>/dev/null | grep -q "^x:$1 y:$2 "; }
 

@@ -1,5 +1,6 @@
 #!/bin/bash
-# A reading and back, a second reading of the same text, then leaving by the reading window's
+# A reading, whose interpretation box leaves the X11 primary selection to the program that
+# holds it, and back; a second reading of the same text, then leaving by the reading window's
 # File menu: the exit screen comes up on top of everything and its Exit ends the process.
 . "$(dirname "$0")/lib.sh" "$@"
 
@@ -35,6 +36,21 @@ geometry "$display"
 # Client area 680 x 441 px below the menu bar.
 [ "$GH" -ge 453 ] && [ "$GH" -le 467 ] || fail "the reading window is $GH px high, expected about 459"
 
+step "selecting in the interpretation box leaves the primary selection to another program"
+# xclip holds text chosen in another program until some program takes the selection over.
+printf 'chosen elsewhere' | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+holder=$!
+primary_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "chosen elsewhere" ]; }
+wait_for 5 "xclip to hold the primary selection" primary_holds
+# The interpretation box, txtDesc, in twips of the client area: 480, 3840, 6615 x 1215.
+point_twips "$display" 6615 1000 3990
+# A click, a double click and a triple click, apart by more than the double-click time.
+xdotool click 1 sleep 0.6 click --repeat 2 --delay 80 1 sleep 0.6 click --repeat 3 --delay 80 1 sleep 0.6
+xdotool mousedown 1
+point_twips "$display" 6615 6000 4800
+xdotool mouseup 1
+press ctrl+a shift+Up ctrl+shift+Home shift+End ctrl+c ctrl+Insert
+
 step "Back returns to the main window"
 # Moved away: the next reading window must come up centred again all the same.
 xdotool windowmove "$display" 10 10
@@ -44,6 +60,10 @@ wait_window "$ZPID" "$CAPTION" 438
 [ "$WIN" = "$main" ] || fail "Back showed a new main window ($WIN), not the one hidden ($main)"
 no_window "$ZPID" "$CAPTION" 741 || fail "Back brought up the exit screen"
 wait_active "$main"
+# The program has handled every key and click in the box before Back.
+running "$holder" && primary_holds \
+    || fail "the interpretation box took the primary selection: \"$(xclip -o -selection primary 2>&1)\""
+kill "$holder"
 
 step "a second reading of the same text, kept in the box"
 request_reading

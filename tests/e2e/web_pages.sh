@@ -10,8 +10,8 @@ DISPLAY_H=6615
 ABOUT_H=4095
 EXIT_H=4725
 
-# Chooses "&About Software" from the Help menu, checks the about window's two links and
-# closes it with Esc.  about_links PID OWNER_WIDTH
+# Chooses "&About Software" from the Help menu, checks that the about window stays out of the
+# taskbar, checks its two links and closes it with Esc.  about_links PID OWNER_WIDTH
 about_links() {
     open_menu "$1" h
     press a
@@ -19,6 +19,10 @@ about_links() {
     local about=$WIN
     geometry "$about"
     [ "$GH" -eq 273 ] || fail "the about window is $GH px high, expected 273"
+    local states
+    states=$(xprop -id "$about" _NET_WM_STATE)
+    [[ "$states" == *_NET_WM_STATE_SKIP_TASKBAR* ]] \
+        || fail "the about window asks for a place in the taskbar: $states"
     click_twips "$about" $ABOUT_H 1620 2130
     expect_next_page home-page "about window, \"Click here to visit Veilmoor\""
     click_twips "$about" $ABOUT_H 3660 3330
