@@ -1,5 +1,5 @@
-// Every scene is painted in the final 125 x 150 coordinate space on a canvas
-// four times larger and then averaged down, so hairlines and pin-point stars
+// Every scene is painted in the picture's own 125 x 150 coordinate space on a
+// canvas four times larger than the picture and then averaged down, so hairlines and pin-point stars
 // survive as soft sub-pixel detail instead of hard jagged pixels.
 
 #include "Pictures.h"
@@ -13,15 +13,17 @@ constexpr int Oversample = 4;
 
 } // namespace
 
-QImage renderPicture(int number)
+QImage renderPicture(int number, int scale)
 {
     using namespace scenes;
-    QImage canvas(int(W) * Oversample, int(H) * Oversample, QImage::Format_ARGB32_Premultiplied);
+    const int width = int(W) * scale;
+    const int height = int(H) * scale;
+    QImage canvas(width * Oversample, height * Oversample, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::black);
     {
         QPainter p(&canvas);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(Oversample, Oversample);
+        p.scale(scale * Oversample, scale * Oversample);
         switch (number) {
         case 1: starryNight(p); break;
         case 2: moonOverSea(p); break;
@@ -33,6 +35,6 @@ QImage renderPicture(int number)
         default: orrery(p); break;
         }
     }
-    return canvas.scaled(int(W), int(H), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return canvas.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }

@@ -46,9 +46,13 @@ int main(int argc, char *argv[])
     }
 
     bool ok = true;
-    for (int n = 1; n <= 8; ++n)
-        ok &= save(renderPicture(n), root.filePath(QStringLiteral("pictures/sabian-%1.jpg").arg(n)), "jpeg", 90);
-    for (int size : {32, 256})
+    // "@2x" beside the ordinary name is how Qt finds the picture for a screen scaled to 200 %.
+    for (int n = 1; n <= 8; ++n) {
+        ok &= save(renderPicture(n, 1), root.filePath(QStringLiteral("pictures/sabian-%1.jpg").arg(n)), "jpeg", 90);
+        ok &= save(renderPicture(n, 2), root.filePath(QStringLiteral("pictures/sabian-%1@2x.jpg").arg(n)), "jpeg", 90);
+    }
+    // The sizes that desktops ask for in title bars, task bars, menus and window switchers.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok &= save(renderIcon(size), root.filePath(QStringLiteral("icons/zodara-%1.png").arg(size)), "png", -1);
     return ok ? 0 : 1;
 }
