@@ -1,3 +1,4 @@
+#include "PlatformChoice.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char* argv[])
 {
     // Command-line arguments change nothing: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
+    ChoosePlatform();
     QApplication application(qtArgc, argv);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Zodara"));
