@@ -10,6 +10,6 @@ int main(int argc, char* argv[])
     ChoosePlatform();
     QApplication application(qtArgc, argv);
     // Lets the desktop match the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Zodara"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZODARA_APP_ID));
     return RunZodara(application);
 }
