@@ -1,4 +1,5 @@
 #include "NoLog.h"
+#include "PlatformChoice.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -8,8 +9,9 @@ int main(int argc, char* argv[])
     WriteNoLog();
     // Command-line arguments change nothing: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
+    ChoosePlatform();
     QApplication application(qtArgc, argv);
     // Lets the desktop match the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Zodara"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZODARA_APP_ID));
     return RunZodara(application);
 }

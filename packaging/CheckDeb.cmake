@@ -1,6 +1,6 @@
 # Builds the Debian package of the build in BUILD_DIR into a fresh OUTPUT_DIR and checks its
 # name, its control fields, the libraries that dpkg-shlibdeps found, and its contents.
-# Takes BUILD_DIR, OUTPUT_DIR, VERSION, DPKG and DPKG_DEB.
+# Takes BUILD_DIR, OUTPUT_DIR, VERSION, DPKG, DPKG_DEB, APP_ID and ICON_SIZES.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
@@ -47,7 +47,7 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "the package holds something unexpected: ${line}")
   endif()
 endforeach()
-zodara_expected_files(expected bin share)
+zodara_expected_files(expected bin share ${APP_ID} "${ICON_SIZES}")
 zodara_expect_same_files("the package" "${expected}" "${files}")
 if(NOT contents MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/bin/zodara\n")
   message(FATAL_ERROR "the package's zodara is not an executable program:\n${contents}")

@@ -1,7 +1,8 @@
 # Installs the build in BUILD_DIR into a fresh PREFIX and checks what lands there: exactly the
 # expected files, a real program, icons of the sizes their folders promise, a desktop entry that
-# names the installed program and icon, and metadata whose desktop entry is installed.
-# Takes BUILD_DIR, PREFIX, BINDIR, DATADIR and APPSTREAMCLI.
+# names the installed program and icon, metadata whose desktop entry is installed, and a
+# copyright file that holds the licence.
+# Takes BUILD_DIR, PREFIX, BINDIR, DATADIR, APPSTREAMCLI, APP_ID, ICON_SIZES and LICENSE.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
@@ -9,7 +10,7 @@ file(REMOVE_RECURSE ${PREFIX})
 zodara_run(ignored ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
-zodara_expected_files(expected ${BINDIR} ${DATADIR})
+zodara_expected_files(expected ${BINDIR} ${DATADIR} ${APP_ID} "${ICON_SIZES}")
 zodara_expect_same_files("cmake --install" "${expected}" "${installed}")
 
 file(READ ${PREFIX}/${BINDIR}/zodara magic LIMIT 4 HEX)
@@ -23,8 +24,8 @@ endif()
 
 # A PNG holds its width and height as 32-bit big-endian numbers at offset 16.
 set(hicolor ${PREFIX}/${DATADIR}/icons/hicolor)
-foreach(size IN ITEMS 32 256)
-  set(icon ${hicolor}/${size}x${size}/apps/com.example.Zodara.png)
+foreach(size IN LISTS ICON_SIZES)
+  set(icon ${hicolor}/${size}x${size}/apps/${APP_ID}.png)
   file(READ ${icon} header LIMIT 24 HEX)
   string(SUBSTRING "${header}" 0 16 signature)
   string(SUBSTRING "${header}" 32 8 width)
@@ -35,15 +36,25 @@ foreach(size IN ITEMS 32 256)
     message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (it is ${width}x${height})")
   endif()
 endforeach()
-file(READ ${hicolor}/scalable/apps/com.example.Zodara.svg svg)
+file(READ ${hicolor}/scalable/apps/${APP_ID}.svg svg)
 if(NOT svg MATCHES "<svg[ \t\r\n>]")
   message(FATAL_ERROR "the scalable icon is not an SVG picture")
 endif()
 
-file(STRINGS ${PREFIX}/${DATADIR}/applications/com.example.Zodara.desktop entry)
-if(NOT "Exec=zodara" IN_LIST entry OR NOT "Icon=com.example.Zodara" IN_LIST entry)
-  message(FATAL_ERROR "the desktop entry does not start zodara with the com.example.Zodara icon")
+file(STRINGS ${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop entry)
+if(NOT "Exec=zodara" IN_LIST entry OR NOT "Icon=${APP_ID}" IN_LIST entry)
+  message(FATAL_ERROR "the desktop entry does not start zodara with the ${APP_ID} icon")
 endif()
+
+# The copyright file holds every line of LICENSE, in Debian's form.
+file(STRINGS ${LICENSE} license_lines REGEX ".")
+file(READ ${PREFIX}/${DATADIR}/doc/zodara/copyright copyright)
+foreach(line IN LISTS license_lines)
+  string(FIND "${copyright}" "\n ${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the copyright file lacks the licence's line \"${line}\":\n${copyright}")
+  endif()
+endforeach()
 
 # Checks the metadata against the installed tree: its desktop entry must be installed beside it.
 zodara_run(ignored ${APPSTREAMCLI} validate-tree --no-net ${PREFIX})

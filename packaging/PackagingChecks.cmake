@@ -1,16 +1,19 @@
 # Helpers shared by the install and package checks.
 
 # The files that an installation holds, relative to the prefix, for the given bin and share
-# folders: the program, its desktop entry, its AppStream metadata and its three icons.
-function(zodara_expected_files out bindir datadir)
-  set(${out}
+# folders, application id and icon sizes: the program, its desktop entry, its AppStream metadata,
+# its copyright file and its icons.
+function(zodara_expected_files out bindir datadir app_id icon_sizes)
+  set(files
       ${bindir}/zodara
-      ${datadir}/applications/com.example.Zodara.desktop
-      ${datadir}/icons/hicolor/256x256/apps/com.example.Zodara.png
-      ${datadir}/icons/hicolor/32x32/apps/com.example.Zodara.png
-      ${datadir}/icons/hicolor/scalable/apps/com.example.Zodara.svg
-      ${datadir}/metainfo/com.example.Zodara.metainfo.xml
-      PARENT_SCOPE)
+      ${datadir}/applications/${app_id}.desktop
+      ${datadir}/metainfo/${app_id}.metainfo.xml
+      ${datadir}/doc/zodara/copyright
+      ${datadir}/icons/hicolor/scalable/apps/${app_id}.svg)
+  foreach(size IN LISTS icon_sizes)
+    list(APPEND files ${datadir}/icons/hicolor/${size}x${size}/apps/${app_id}.png)
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # Fails unless the two lists hold the same items, naming what is missing and what is extra.

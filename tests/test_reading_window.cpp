@@ -31,6 +31,8 @@ private slots:
     void showsTheReading_data();
     void showsTheReading();
     void opensCentredWithTheFocusOnBack();
+    void picturesAreSharpAtEveryScale_data();
+    void picturesAreSharpAtEveryScale();
 
     void keysChooseBackOrExit_data();
     void keysChooseBackOrExit();
@@ -107,6 +109,37 @@ void TestReadingWindow::showsTheReading()
     QCOMPARE(interpretation, QString::fromStdString(reading.Interpretation));
     const auto* picture = display->findChild<QLabel*>(QStringLiteral("picSabian"));
     QCOMPARE(picture->pixmap().size(), QSize(125, 150));
+    QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
+}
+
+void TestReadingWindow::picturesAreSharpAtEveryScale_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QString>("drawnAs"); // the file shown as it is; empty: smoothed from 2x
+    QTest::newRow("100 %") << 1.0 << QSize(125, 150) << "sabian-%1.jpg";
+    QTest::newRow("125 %") << 1.25 << QSize(156, 188) << "";
+    QTest::newRow("150 %") << 1.5 << QSize(188, 225) << "";
+    QTest::newRow("200 %") << 2.0 << QSize(250, 300) << "sabian-%1@2x.jpg";
+    QTest::newRow("300 %") << 3.0 << QSize(375, 450) << "";
+}
+
+void TestReadingWindow::picturesAreSharpAtEveryScale()
+{
+    QFETCH(double, ratio);
+    QFETCH(QSize, pixels);
+    QFETCH(QString, drawnAs);
+    for (int index = 1; index <= 8; ++index) {
+        const QPixmap picture = ReadingPicture(index, ratio);
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(125, 150));
+        if (!drawnAs.isEmpty()) {
+            const QImage drawn(QStringLiteral(":/pictures/") + drawnAs.arg(index));
+            QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
+                     drawn.convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 void TestReadingWindow::opensCentredWithTheFocusOnBack()

@@ -25,12 +25,6 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The eight reading pictures, numbered 1 to 8 as the reading draws them.
-QPixmap ReadingPicture(int pictureIndex)
-{
-    return QPixmap(QStringLiteral(":/pictures/sabian-%1.jpg").arg(pictureIndex));
-}
-
 LabelLook SilverText(double points, LabelSize size, Qt::Alignment alignment = Qt::AlignLeft)
 {
     return {ProgramFont(points, Bold), Colours::Silver, alignment | Qt::AlignTop,
@@ -53,6 +47,23 @@ ReadingWindow* ReadingWindow::ShowReading(const Reading& reading)
     }
     display->Fill(reading);
     return display;
+}
+
+QPixmap ReadingPicture(int pictureIndex, qreal devicePixelRatio)
+{
+    const QString name = QStringLiteral(":/pictures/sabian-%1").arg(pictureIndex);
+    if (devicePixelRatio <= 1.0) {
+        return QPixmap(name + QStringLiteral(".jpg"));
+    }
+    // Any other scale is brought down (or up) smoothly from the drawing at twice the size; the
+    // painter would only pick the nearest pixels. A QPixmap does not look for "@2x" itself.
+    QPixmap picture(name + QStringLiteral("@2x.jpg"));
+    const QSize onScreen = (QSizeF(kPictureSize) * devicePixelRatio).toSize();
+    if (picture.size() != onScreen) {
+        picture = picture.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 ReadingWindow::ReadingWindow()
@@ -146,7 +157,7 @@ void ReadingWindow::Fill(const Reading& reading)
     lblNumber_->setText(FromUtf8(NumberText(reading)));
     lblNumber_->adjustSize();
     txtDesc_->setPlainText(FromUtf8(reading.Interpretation));
-    picSabian_->setPixmap(ReadingPicture(reading.PictureIndex));
+    picSabian_->setPixmap(ReadingPicture(reading.PictureIndex, picSabian_->devicePixelRatioF()));
     picSabian_->adjustSize();
 }
 

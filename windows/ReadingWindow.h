@@ -3,10 +3,16 @@
 #include "Banners.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 struct Reading;
 class InterpretationBox;
 class QPushButton;
+
+// Reading picture 1 to 8, 125 x 150 logical pixels, as sharp as a screen of the given device
+// pixel ratio can show it: each picture is drawn at 1x and at 2x ("@2x").
+inline constexpr QSize kPictureSize{125, 150};
+QPixmap ReadingPicture(int pictureIndex, qreal devicePixelRatio);
 
 // The reading window: one reading, from its creation by a request in the main window until
 // Back discards it or the user closes it.

@@ -86,8 +86,24 @@ void PrepareApplicationLook()
 
 QIcon ProgramIcon()
 {
-    // The windows' own icon; the desktop takes its larger sizes from the installed theme icon.
-    return QIcon(QStringLiteral(":/icons/zodara-32.png"));
+    // Drawn at every size that title bars, task bars and window switchers ask for, so that
+    // none of them shows a blown-up small icon. They ask for up to 64 pixels at 100 %, and as
+    // many more device pixels on a scaled screen. Every size held is decoded and handed to the
+    // window manager with each window, so sizes beyond what the screens can use would only
+    // take memory; the installed theme icon serves anything larger. Built once: the windows
+    // share its decoded pictures.
+    static const QIcon icon = [] {
+        const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
+        QIcon sizes;
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            sizes.addFile(QStringLiteral(":/icons/zodara-%1.png").arg(size), QSize(size, size));
+            if (size >= largestWanted) {
+                break;
+            }
+        }
+        return sizes;
+    }();
+    return icon;
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)

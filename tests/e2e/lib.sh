@@ -16,8 +16,14 @@ set -u
 ZODARA="${1:?usage: $0 /path/to/zodara [product-folder-address]}"
 FOLDER="${2:-https://www.example.com/software/zodara/}"
 
+# E2E_DESKTOP=none: the journey brings its own display server, and no Xvfb or window manager
+# is started.
+E2E_DESKTOP="${E2E_DESKTOP:-xvfb}"
+
 # What a journey needs that it cannot do without: without it the journey is skipped, not failed.
-for tool in Xvfb xkbcomp openbox xdotool xprop xwininfo xclip; do
+tools="xdotool xprop xwininfo xclip"
+[ "$E2E_DESKTOP" = none ] || tools="Xvfb xkbcomp openbox $tools"
+for tool in $tools; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/ensure-tools installs it)" >&2
         exit 77
@@ -134,9 +140,10 @@ export QT_QPA_PLATFORM=xcb
 export LC_ALL=C.UTF-8
 
 # Xvfb picks a free display number itself and writes it to the file once it takes clients.
+# E2E_SCREEN (width x height) gives a larger screen, for windows drawn at a higher scale.
 start_x_server() {
     : >"$E2E_DIR/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$E2E_DIR/display" \
         >>"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for 20 "the X server" display_ready
@@ -167,7 +174,7 @@ start_desktop() {
     done
     fail "the window manager did not come up"
 }
-start_desktop
+[ "$E2E_DESKTOP" = none ] || start_desktop
 
 # Puts é and É on a spare key of the X server's keyboard, for the program started afterwards.
 # Without it xdotool binds a spare key for each such letter and unbinds it right after the

@@ -1,0 +1,94 @@
+#!/bin/bash
+# On a Wayland session, with no platform chosen by the user, the program starts through XWayland:
+# its windows are X11 windows, and the exit screen comes up above the windows already open. Without an X display it falls back to Wayland itself. The session is a headless
+# weston with XWayland.
+#
+# Weston gives X clients no keyboard (it has no input devices here), and its X window manager knows
+# nothing of "keep above" and places new windows itself: so windows are closed as weston's own
+# close button closes them (a WM_DELETE_WINDOW message), "above" is checked as the X server's
+# stacking order at the moment the exit screen comes up, and where windows stand is not checked.
+# Usage: wayland_session.sh ZODARA PRODUCT_FOLDER CLOSE_WINDOW_HELPER
+for tool in weston Xwayland; do
+    command -v "$tool" >/dev/null 2>&1 \
+        || { echo "SKIP: $tool is not installed (scripts/ensure-tools installs it)" >&2; exit 77; }
+done
+CLOSE_WINDOW="${3:?usage: $0 ZODARA PRODUCT_FOLDER CLOSE_WINDOW_HELPER}"
+E2E_DESKTOP=none . "$(dirname "$0")/lib.sh" "$@"
+
+WESTON_PID=""
+WESTON_LOG="$E2E_DIR/weston.log"
+trap 'stop_weston; cleanup' EXIT
+stop_weston() {
+    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null
+}
+
+# The X display that weston's XWayland listens on, once weston has set it up.
+xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_LOG"; }
+xwayland_ready() { [ -n "$(xwayland_display)" ] || ended "$WESTON_PID"; }
+
+step "a headless weston with XWayland"
+export WAYLAND_DISPLAY="zodara-wayland-$$"
+weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    --width=1600 --height=1200 >"$WESTON_LOG" 2>&1 &
+WESTON_PID=$!
+wait_for 20 "weston to start XWayland" xwayland_ready
+if ended "$WESTON_PID"; then
+    echo "SKIP: weston cannot run on this machine:" >&2
+    cat "$WESTON_LOG" >&2
+    exit 77
+fi
+X_DISPLAY="$(xwayland_display)"
+
+# The session as a Wayland desktop presents it to its programs; the platform is left to Zodara.
+export XDG_SESSION_TYPE=wayland DISPLAY="$X_DISPLAY"
+unset QT_QPA_PLATFORM
+
+close_window() { "$CLOSE_WINDOW" "$1" || fail "could not ask window $1 to close"; }
+
+# The windows on the X server from the top down, as frames of weston's window manager: the X id of
+# the program's window inside each frame, one a line.
+stacking_top_down() { xwininfo -root -tree | awk '/^        0x/ {print $1}'; }
+above() {
+    local order
+    order=$(stacking_top_down)
+    [ "$(printf '%s\n' "$order" | grep -nix "$(printf '0x%x' "$1")" | cut -d: -f1)" \
+        -lt "$(printf '%s\n' "$order" | grep -nix "$(printf '0x%x' "$2")" | cut -d: -f1)" ]
+}
+
+step "the main window comes up through XWayland"
+start_zodara
+first=$ZPID
+wait_window "$first" "$CAPTION" 438 20
+main=$WIN
+grep -qi 'platform plugin' "$E2E_DIR/zodara-$ZODARA_COUNT.log" \
+    && fail "Qt could not load the platform it was asked for"
+
+step "a second copy's message box comes up over the main window"
+start_zodara
+second=$ZPID
+wait_message_box "$second" 20
+box=$BOX
+
+step "closing the main window brings the exit screen up above the windows open"
+close_window "$main"
+wait_window "$first" "$CAPTION" 741
+exit_screen=$WIN
+wait_window_gone "$first" "$CAPTION" 438
+above "$exit_screen" "$box" \
+    || fail "the exit screen came up beneath the message box: $(xwininfo -root -tree)"
+
+step "the message box and the exit screen end their programs"
+close_window "$box"
+wait_ended_cleanly "$second" 10 "the second copy"
+close_window "$exit_screen"
+wait_ended_cleanly "$first"
+
+step "without an X display the program runs on Wayland itself"
+unset DISPLAY
+export WAYLAND_DEBUG=client
+start_zodara
+shows_its_window() { grep -q 'set_title("Zodara v1\.15")' "$E2E_DIR/zodara-$ZODARA_COUNT.log"; }
+wait_for 20 "the main window on Wayland" shows_its_window
+kill -TERM "$ZPID"
+wait_ended_cleanly "$ZPID"
+pass
