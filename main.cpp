@@ -9,8 +9,9 @@ int main(int argc, char* argv[])
     WriteNoLog();
     // Command-line arguments change nothing: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
-    ChoosePlatform();
+    const bool platformChosen = ChoosePlatform();
     QApplication application(qtArgc, argv);
+    ForgetPlatformChoice(platformChosen);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZODARA_APP_ID));
     return RunZodara(application);

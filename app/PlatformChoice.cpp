@@ -22,10 +22,19 @@ QByteArray PlatformForSession(const SessionEnvironment& environment)
                                             : QByteArrayLiteral("xcb;wayland");
 }
 
-void ChoosePlatform()
+bool ChoosePlatform()
 {
     const QByteArray platform = PlatformForSession(SessionEnvironment::OfThisProcess());
-    if (!platform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", platform);
+    if (platform.isEmpty()) {
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+    return true;
+}
+
+void ForgetPlatformChoice(bool chosen)
+{
+    if (chosen) {
+        qunsetenv("QT_QPA_PLATFORM");
     }
 }

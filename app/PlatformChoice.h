@@ -26,5 +26,10 @@ struct SessionEnvironment {
 // choice (or the user's) stands.
 QByteArray PlatformForSession(const SessionEnvironment& environment);
 
-// Sets QT_QPA_PLATFORM for this process when its session calls for a platform.
-void ChoosePlatform();
+// Sets QT_QPA_PLATFORM for this process when its session calls for a platform, and says
+// whether it did.
+bool ChoosePlatform();
+
+// Takes the chosen platform out of the environment again once the application object is made:
+// the programs Zodara starts, the browser above all, choose their own platform.
+void ForgetPlatformChoice(bool chosen);

@@ -82,9 +82,12 @@ void TestPlatformChoice::choiceReachesTheApplication()
     qputenv("XDG_SESSION_TYPE", "wayland");
     qputenv("DISPLAY", ":0");
 
-    ChoosePlatform();
+    const bool chosen = ChoosePlatform();
 
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), after);
+    // Once the application is made, the programs it starts see the user's own environment.
+    ForgetPlatformChoice(chosen);
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), before);
 }
 
 QTEST_APPLESS_MAIN(TestPlatformChoice)

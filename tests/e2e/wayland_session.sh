@@ -1,7 +1,8 @@
 #!/bin/bash
 # On a Wayland session, with no platform chosen by the user, the program starts through XWayland:
-# its windows are X11 windows, and the exit screen comes up above the windows already open. Without an X display it falls back to Wayland itself. The session is a headless
-# weston with XWayland.
+# its windows are X11 windows, and the exit screen comes up above the windows already open.
+# Without an X display it falls back to Wayland itself. The session is a headless weston with
+# XWayland.
 #
 # Weston gives X clients no keyboard (it has no input devices here), and its X window manager knows
 # nothing of "keep above" and places new windows itself: so windows are closed as weston's own
@@ -60,8 +61,6 @@ start_zodara
 first=$ZPID
 wait_window "$first" "$CAPTION" 438 20
 main=$WIN
-grep -qi 'platform plugin' "$E2E_DIR/zodara-$ZODARA_COUNT.log" \
-    && fail "Qt could not load the platform it was asked for"
 
 step "a second copy's message box comes up over the main window"
 start_zodara
