@@ -4,11 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -107,10 +107,46 @@ void ShowAsLink(QWidget* link)
     link->setCursor(Qt::PointingHandCursor);
 }
 
+namespace {
+// Where a frame's caption stands: its distance from the frame's left edge, and the gap that
+// the border line leaves on either side of it.
+constexpr int kCaptionIndent = 8;
+constexpr int kCaptionGap = 2;
+} // namespace
+
+EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent)
+    : QGroupBox(parent), caption_(caption)
+{
+    if (!caption_.isEmpty()) {
+        setAccessibleName(caption_);
+    }
+}
+
+void EtchedFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // With a caption, the border's top line runs through the middle of the caption.
+    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2 - 1;
+    const int lineWidth = width() - 2;
+    const int lineHeight = height() - 2 - top;
+    painter.setPen(Colours::EdgeShadow);
+    painter.drawRect(0, top, lineWidth, lineHeight);
+    painter.setPen(Colours::EdgeLight);
+    painter.drawRect(1, top + 1, lineWidth, lineHeight);
+    if (caption_.isEmpty()) {
+        return;
+    }
+    const QRect text(kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    painter.fillRect(text.adjusted(-kCaptionGap, 0, kCaptionGap, 0), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+}
+
 QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor background,
                      const QString& caption, const QFont& captionFont, QColor captionColour)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new EtchedFrame(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place.pixels());
     if (!caption.isEmpty()) {
