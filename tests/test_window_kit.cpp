@@ -1,5 +1,6 @@
 // What the windows share in their looks, checked where the windows use it: frames with an
-// etched border and their captions on the top line, and the frames' names for a screen reader.
+// etched border and their captions on the top line, the frames' names for a screen reader,
+// and scroll bars that look like the desktop's whatever frame they sit in.
 
 #include "TestSupport.h"
 
@@ -9,8 +10,10 @@
 #include "ReadingWindow.h"
 #include "WindowKit.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -67,6 +70,9 @@ private slots:
     void framesHaveAnEtchedBorder();
     void captionStandsOnTheTopLine_data();
     void captionStandsOnTheTopLine();
+
+    void scrollBarArrowsStandOut_data();
+    void scrollBarArrowsStandOut();
 
 private:
     // One of the program's windows, built and shown: "main", "reading" (reading 44) or "exit".
@@ -232,6 +238,37 @@ void TestWindowKit::captionStandsOnTheTopLine()
         QVERIFY(HasBackgroundBetween(picture, row, upper.right() + 1, upper.right() + 6,
                                      background));
     }
+}
+
+void TestWindowKit::scrollBarArrowsStandOut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name box") << "main" << "txtName";
+    QTest::newRow("interpretation") << "reading" << "txtDesc";
+    QTest::newRow("referral message") << "exit" << "txtMessage";
+}
+
+void TestWindowKit::scrollBarArrowsStandOut()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QScrollBar* bar = Control<QAbstractScrollArea>(window, box)->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    // The middle of the top arrow button: its arrow on its face.
+    const QImage button = bar->grab(QRect(0, 0, bar->width(), bar->width())).toImage();
+    const QRect middle = button.rect().adjusted(3, 3, -3, -3);
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            lightest = qMax(lightest, qGray(button.pixel(x, y)));
+            darkest = qMin(darkest, qGray(button.pixel(x, y)));
+        }
+    }
+    QVERIFY2(lightest - darkest >= 64, qPrintable(QStringLiteral("arrow %1 on face %2")
+                                                      .arg(darkest)
+                                                      .arg(lightest)));
 }
 
 QTEST_MAIN(TestWindowKit)

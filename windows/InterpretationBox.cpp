@@ -1,5 +1,7 @@
 #include "InterpretationBox.h"
 
+#include "WindowKit.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@ InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
+    ShowDesktopScrollBars(this);
 }
 
 void InterpretationBox::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "WebPages.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -158,6 +160,16 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor backg
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
     return frame;
+}
+
+void ShowDesktopScrollBars(QAbstractScrollArea* box)
+{
+    QPalette desktop = QApplication::palette();
+    // Every colour counts as set on the scroll bar itself, so none comes from the frame.
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+        bar->setPalette(desktop);
+    }
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractScrollArea;
 class QMainWindow;
 class QMenuBar;
 class QPushButton;
@@ -111,6 +112,10 @@ private:
 QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor background,
                      const QString& caption = {}, const QFont& captionFont = {},
                      QColor captionColour = Colours::White);
+
+// Gives a text box's scroll bars the desktop's own colours. They would otherwise take those of
+// the frame around the box, and white text on a black frame leaves white arrows on a pale face.
+void ShowDesktopScrollBars(QAbstractScrollArea* box);
 
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const QFont& font, std::optional<QColor> background = std::nullopt);
