@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -107,6 +108,21 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
 void ShowAsLink(QWidget* link)
 {
     link->setCursor(Qt::PointingHandCursor);
+}
+
+void KeepOnOneLine(QLabel* label)
+{
+    QFont font = label->font();
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(label->text());
+    // Half a pixel to spare, so that rounding in the label's own layout cannot wrap it again.
+    const qreal room = label->contentsRect().width() - 0.5;
+    if (textWidth > room) {
+        // The same few hundredths of a pixel less after every letter, rounded up to a whole
+        // 64th, the unit in which Qt lays out text.
+        const qreal closer = std::ceil((textWidth - room) / label->text().size() * 64) / 64;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+        label->setFont(font);
+    }
 }
 
 namespace {

@@ -91,6 +91,11 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
 // A label that opens a page: underlined like a link, with the pointing-hand pointer.
 void ShowAsLink(QWidget* link);
 
+// Keeps a word-wrapped label's text on one line: a text wider than the label has its letters set
+// just so much closer together that it fits. Meant for a line that the layout drew as one and
+// that the stand-in font sets a few pixels too wide.
+void KeepOnOneLine(QLabel* label);
+
 // A frame with a thin etched border (a dark line and a light one) on any background. A caption
 // stands on the top line, a little in from the left, the line broken behind it; without one the
 // top line runs along the frame's top.
