@@ -70,6 +70,7 @@ private slots:
     void bannersShowTheirTexts_data();
     void bannersShowTheirTexts();
     void onlyBannersHaveTheHandPointer();
+    void readingWindowHeaderTakesOneLine();
 
     void coBrandNumberOfADraw_data();
     void coBrandNumberOfADraw();
@@ -174,6 +175,15 @@ void TestBanners::onlyBannersHaveTheHandPointer()
         withHand.sort();
         QCOMPARE(withHand, QStringList({"Label61", "lblCobrand", "lblFullBrand"}));
     }
+}
+
+void TestBanners::readingWindowHeaderTakesOneLine()
+{
+    auto* header = OpenReadingWindow()->findChild<QLabel*>(QStringLiteral("Label61"));
+    QCOMPARE(header->geometry(), QRect(8, 8, 664, 39));
+    QCOMPARE(header->text(), kHeaderText);
+    QVERIFY(header->wordWrap());
+    QCOMPARE(header->heightForWidth(header->width()), header->fontMetrics().height());
 }
 
 void TestBanners::coBrandNumberOfADraw_data()

@@ -3,6 +3,7 @@
 #include "TellAFriend.h"
 #include "TestSupport.h"
 #include "WebPages.h"
+#include "WindowKit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -174,7 +175,7 @@ void TestExitScreen::windowAndTexts()
     QVERIFY(Check1->isCheckable());
     QVERIFY(!Check1->isChecked());
     QCOMPARE(Child<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
-    QCOMPARE(Child<QGroupBox>("Frame6")->title(), QStringLiteral("Download Quellora"));
+    QCOMPARE(Child<EtchedFrame>("Frame6")->caption(), QStringLiteral("Download Quellora"));
     QCOMPARE(Child<QLabel>("lblGoToHome")->text(), QStringLiteral("Click Here To Visit Quellora"));
 
     const QString firstPiece = QStringLiteral(
@@ -380,7 +381,7 @@ void TestExitScreen::quelloraLinkOpensItsPage()
 void TestExitScreen::referralBoxStartsWithPlaceholders()
 {
     Open();
-    QCOMPARE(Child<QGroupBox>("Frame2")->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(Child<EtchedFrame>("Frame2")->caption(), QStringLiteral("Refer A Friend"));
     QCOMPARE(Child<QLineEdit>("txtName")->text(), QStringLiteral("Your Name"));
     QCOMPARE(Child<QLineEdit>("txtEmail")->text(), QStringLiteral("Your Email Address"));
     QCOMPARE(Child<QLineEdit>("txtFriendName")->text(), QStringLiteral("Friend's Name"));

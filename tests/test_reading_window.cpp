@@ -17,9 +17,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 class TestReadingWindow final : public QObject {
     Q_OBJECT
@@ -40,6 +43,8 @@ private slots:
     void fileMenuChoosesBackOrExit();
 
     void interpretationIsSelectableButReadOnly();
+    void interpretationShowsWholeLines_data();
+    void interpretationShowsWholeLines();
     void interpretationNeverReachesTheClipboard_data();
     void interpretationNeverReachesTheClipboard();
 
@@ -256,6 +261,61 @@ void TestReadingWindow::interpretationIsSelectableButReadOnly()
     QTest::keyClick(txtDesc, Qt::Key_Delete);
     QTest::keyClick(txtDesc, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(txtDesc->toPlainText(), interpretation);
+}
+
+void TestReadingWindow::interpretationShowsWholeLines_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("scrolledBy"); // lines; -1 scrolls to the end
+    QTest::addColumn<bool>("endShown");
+    // Reading 44 once showed five lines and a cut sixth, "need.".
+    QTest::newRow("reading 44") << 1 << 0 << true;
+    QTest::newRow("long text, at the top") << 3 << 0 << false;
+    QTest::newRow("long text, one line down") << 3 << 1 << false;
+    QTest::newRow("long text, at the end") << 3 << -1 << true;
+}
+
+void TestReadingWindow::interpretationShowsWholeLines()
+{
+    QFETCH(int, repeats);
+    QFETCH(int, scrolledBy);
+    QFETCH(bool, endShown);
+    ReadingWindow* display = OpenReading(44);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    QCOMPARE(txtDesc->geometry(), QRect(16, 80, 441, 81));
+    const QString interpretation = txtDesc->toPlainText();
+    txtDesc->setPlainText(QStringList(repeats, interpretation).join(QLatin1Char(' ')));
+    QScrollBar* scrollBar = txtDesc->verticalScrollBar();
+    QVERIFY(repeats == 1 || scrollBar->maximum() > 1);
+    scrollBar->setValue(scrolledBy < 0 ? scrollBar->maximum() : scrolledBy);
+
+    const int areaHeight = txtDesc->viewport()->height();
+    QStringList shown;
+    bool lastLineShown = false;
+    const QTextBlock block = txtDesc->document()->firstBlock();
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + line.textStart());
+        const QRect box(txtDesc->cursorRect(cursor).topLeft(),
+                        QSize(1, static_cast<int>(line.height())));
+        const int rowsInView = qMin(box.bottom(), areaHeight - 1) - qMax(box.top(), 0) + 1;
+        // A single row at a line's edge is the empty space between lines, no part of the text.
+        if (rowsInView > 1) {
+            const QString text = block.text().mid(line.textStart(), line.textLength());
+            QVERIFY2(rowsInView == box.height(),
+                     qPrintable(QStringLiteral("%1 of %2 rows of \"%3\"")
+                                    .arg(rowsInView)
+                                    .arg(box.height())
+                                    .arg(text)));
+            shown << text;
+            lastLineShown = i == layout->lineCount() - 1;
+        }
+    }
+    QVERIFY(shown.size() >= 5);
+    // Whatever does not fit is reached by scrolling.
+    QCOMPARE(lastLineShown, endShown);
 }
 
 void TestReadingWindow::interpretationNeverReachesTheClipboard_data()

@@ -45,10 +45,10 @@ ClickableLabel* AddBanner(QWidget* frame, const char* name, Twips place, const Q
 
 } // namespace
 
-void AddHeaderBanner(QWidget* frame, Twips place)
+ClickableLabel* AddHeaderBanner(QWidget* frame, Twips place)
 {
-    AddBanner(frame, "Label61", place, kHeaderText, BannerLook(Qt::AlignHCenter, std::nullopt),
-              PageKey::HomePage);
+    return AddBanner(frame, "Label61", place, kHeaderText,
+                     BannerLook(Qt::AlignHCenter, std::nullopt), PageKey::HomePage);
 }
 
 FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignment)

@@ -11,7 +11,7 @@ struct FooterBanners {
     ClickableLabel* coBrand;
 };
 
-void AddHeaderBanner(QWidget* frame, Twips place);
+ClickableLabel* AddHeaderBanner(QWidget* frame, Twips place);
 
 // Creates both footer banners with the co-brand banner in front.
 FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignment);

@@ -1,9 +1,38 @@
 #include "InterpretationBox.h"
 
+#include "WindowKit.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// A scrolled box shows its top line one pixel below its top: Qt leaves the last row of the
+// line above, which is empty, in view. The same margin above the first line keeps every line
+// in the same rows at every scroll position, so a text area of whole lines stays whole.
+constexpr int kTopMargin = 1;
+// The room between the border and the text on the left and on the right, the top margin
+// included.
+constexpr int kSideInset = 4;
+
+// The height that the box's text layout gives each line of a font.
+int LineHeight(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("X"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return static_cast<int>(std::ceil(line.height()));
+}
+
+} // namespace
 
 InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -15,6 +44,38 @@ InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
+    ShowDesktopScrollBars(this);
+    // The document's margin is the same on every side; the sides get the rest of their inset
+    // as margins around the text area, filled like it.
+    document()->setDocumentMargin(kTopMargin);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    // Every line wraps, so there is nothing to scroll sideways. Qt reckons a line 8 pixels
+    // wider than its text (room for its default margins), which with the narrower margin here
+    // would still let a sideways wheel shift the text by a few pixels.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setEnabled(false);
+}
+
+void InterpretationBox::FitWholeLines()
+{
+    const int side = kSideInset - kTopMargin;
+    const int belowTopMargin = height() - 2 * frameWidth() - kTopMargin;
+    setViewportMargins(side, 0, side, belowTopMargin % LineHeight(font()));
+}
+
+void InterpretationBox::resizeEvent(QResizeEvent* event)
+{
+    FitWholeLines();
+    QPlainTextEdit::resizeEvent(event);
+}
+
+void InterpretationBox::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitWholeLines();
+    }
 }
 
 void InterpretationBox::keyPressEvent(QKeyEvent* event)

@@ -6,11 +6,15 @@
 // mouse and Ctrl+A, but the text never leaves the program. Copy and cut keys, the context
 // menu, dragging and the X11 selection buffer are all closed to it, and the clipboard is never
 // touched, so whatever the user copied elsewhere stays where it is.
+// It shows whole lines only: the text area is cut to a whole number of lines, and scrolling
+// moves by lines, so no line is ever cut at the bottom.
 class InterpretationBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit InterpretationBox(QWidget* parent = nullptr);
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Mouse selection is done here rather than by the text control, which would publish every
     // selection to the X11 selection buffer and start drags.
@@ -19,4 +23,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
+private:
+    void FitWholeLines();
 };

@@ -1,5 +1,7 @@
 #include "NameBox.h"
 
+#include "WindowKit.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -41,6 +43,7 @@ NameBox::NameBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ShowDesktopScrollBars(this);
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event)

@@ -73,7 +73,8 @@ ReadingWindow::ReadingWindow()
     setFont(ProgramFont(8.25));
 
     QGroupBox* header = AddFrame(client, "Frame2", {0, 0, 10215, 615}, Colours::Black);
-    AddHeaderBanner(header, {120, 120, 9960, 585});
+    // Drawn as one line across the window.
+    KeepOnOneLine(AddHeaderBanner(header, {120, 120, 9960, 585}));
 
     QGroupBox* reading = AddFrame(client, "Frame1", {0, 600, 10215, 5055}, Colours::Black,
                                   QStringLiteral("Zodara Reading"), ProgramFont(9.75, Bold));

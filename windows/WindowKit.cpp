@@ -2,16 +2,20 @@
 
 #include "WebPages.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -151,10 +155,61 @@ void ShowAsLink(QWidget* link)
     link->setCursor(Qt::PointingHandCursor);
 }
 
+void KeepOnOneLine(QLabel* label)
+{
+    QFont font = label->font();
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(label->text());
+    // Half a pixel to spare, so that rounding in the label's own layout cannot wrap it again.
+    const qreal room = label->contentsRect().width() - 0.5;
+    if (textWidth > room) {
+        // The same few hundredths of a pixel less after every letter, rounded up to a whole
+        // 64th, the unit in which Qt lays out text.
+        const qreal closer = std::ceil((textWidth - room) / label->text().size() * 64) / 64;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+        label->setFont(font);
+    }
+}
+
+namespace {
+// Where a frame's caption stands: its distance from the frame's left edge, and the gap that
+// the border line leaves on either side of it.
+constexpr int kCaptionIndent = 8;
+constexpr int kCaptionGap = 2;
+} // namespace
+
+EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent)
+    : QGroupBox(parent), caption_(caption)
+{
+    if (!caption_.isEmpty()) {
+        setAccessibleName(caption_);
+    }
+}
+
+void EtchedFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // With a caption, the border's top line runs through the middle of the caption.
+    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2 - 1;
+    const int lineWidth = width() - 2;
+    const int lineHeight = height() - 2 - top;
+    painter.setPen(Colours::EdgeShadow);
+    painter.drawRect(0, top, lineWidth, lineHeight);
+    painter.setPen(Colours::EdgeLight);
+    painter.drawRect(1, top + 1, lineWidth, lineHeight);
+    if (caption_.isEmpty()) {
+        return;
+    }
+    const QRect text(kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    painter.fillRect(text.adjusted(-kCaptionGap, 0, kCaptionGap, 0), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+}
+
 QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor background,
                      const QString& caption, const QFont& captionFont, QColor captionColour)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new EtchedFrame(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place.pixels());
     if (!caption.isEmpty()) {
@@ -166,6 +221,16 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor backg
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
     return frame;
+}
+
+void ShowDesktopScrollBars(QAbstractScrollArea* box)
+{
+    QPalette desktop = QApplication::palette();
+    // Every colour counts as set on the scroll bar itself, so none comes from the frame.
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+        bar->setPalette(desktop);
+    }
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class QGroupBox;
+class QAbstractScrollArea;
 class QMainWindow;
 class QMenuBar;
 class QPushButton;
@@ -41,6 +42,9 @@ inline const QColor Red{255, 0, 0};
 inline const QColor DarkBlue{0, 0, 128};
 inline const QColor LinkBlue{0, 0, 192};
 inline const QColor Yellow{255, 255, 0};
+// The two lines of an etched border: the standard scheme's 3D shadow and highlight.
+inline const QColor EdgeShadow{128, 128, 128};
+inline const QColor EdgeLight{255, 255, 255};
 } // namespace Colours
 
 enum class FontFace { Verdana, MsSansSerif };
@@ -87,10 +91,36 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
 // A label that opens a page: underlined like a link, with the pointing-hand pointer.
 void ShowAsLink(QWidget* link);
 
-// A frame with a border; with a caption when one is given.
+// Keeps a word-wrapped label's text on one line: a text wider than the label has its letters set
+// just so much closer together that it fits. Meant for a line that the layout drew as one and
+// that the stand-in font sets a few pixels too wide.
+void KeepOnOneLine(QLabel* label);
+
+// A frame with a thin etched border (a dark line and a light one) on any background. A caption
+// stands on the top line, a little in from the left, the line broken behind it; without one the
+// top line runs along the frame's top.
+// The caption is the frame's accessible name. It is not the group box's title, because Qt also
+// announces every unnamed control inside a group box by its title: a caption-less frame inside
+// a captioned one would take the outer caption for its own name.
+class EtchedFrame final : public QGroupBox {
+    Q_OBJECT
+public:
+    EtchedFrame(const QString& caption, QWidget* parent);
+    const QString& caption() const { return caption_; }
+protected:
+    void paintEvent(QPaintEvent* event) override;
+private:
+    QString caption_;
+};
+
+// Places a frame; its caption, if given, in the caption's font and colour.
 QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor background,
                      const QString& caption = {}, const QFont& captionFont = {},
                      QColor captionColour = Colours::White);
+
+// Gives a text box's scroll bars the desktop's own colours. They would otherwise take those of
+// the frame around the box, and white text on a black frame leaves white arrows on a pale face.
+void ShowDesktopScrollBars(QAbstractScrollArea* box);
 
 // A push button; Enter and keypad Enter click it while it has the focus.
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
