@@ -73,6 +73,8 @@ private slots:
 
     void scrollBarArrowsStandOut_data();
     void scrollBarArrowsStandOut();
+    void scrollBarsShowTheirEdgeLine_data();
+    void scrollBarsShowTheirEdgeLine();
 
 private:
     // One of the program's windows, built and shown: "main", "reading" (reading 44) or "exit".
@@ -269,6 +271,36 @@ void TestWindowKit::scrollBarArrowsStandOut()
     QVERIFY2(lightest - darkest >= 64, qPrintable(QStringLiteral("arrow %1 on face %2")
                                                       .arg(darkest)
                                                       .arg(lightest)));
+}
+
+void TestWindowKit::scrollBarsShowTheirEdgeLine_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name box") << "main" << "txtName";
+    QTest::newRow("interpretation") << "reading" << "txtDesc";
+}
+
+// Also run at 1.25 and 1.5 times (see CMakeLists.txt): there a bar can start halfway through a
+// device pixel.
+void TestWindowKit::scrollBarsShowTheirEdgeLine()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QWidget* shown = OpenWindow(window);
+    const QScrollBar* bar = shown->findChild<QAbstractScrollArea*>(box)->verticalScrollBar();
+    // The whole window, so the bar stands where the window places it among device pixels:
+    // from the whole one nearest its logical edge.
+    const QImage picture = shown->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QPoint topLeft = bar->mapTo(shown, QPoint(0, 0));
+    const int row = qRound((topLeft.y() + bar->height() / 2) * ratio);
+    const int edge = qGray(picture.pixel(qRound(topLeft.x() * ratio), row));
+    const int face = qGray(picture.pixel(qRound((topLeft.x() + bar->width() / 2) * ratio), row));
+    QVERIFY2(face - edge >= 40, qPrintable(QStringLiteral("edge %1 beside face %2 at scale %3")
+                                               .arg(edge)
+                                               .arg(face)
+                                               .arg(ratio)));
 }
 
 QTEST_MAIN(TestWindowKit)

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,6 +29,9 @@ static void RegisterResources()
 }
 
 namespace {
+
+// The look the whole program is drawn in.
+const QString kLookStyle = QStringLiteral("Fusion");
 
 // Enter and keypad Enter click the push button that has the focus, as Space does, in every
 // window: Qt gives Enter to a focused button only in dialogs or when the button is made a
@@ -49,6 +53,35 @@ protected:
         }
         static_cast<QPushButton*>(watched)->click();
         return true;
+    }
+};
+
+// Draws scroll bars from a whole device pixel. On a screen scaled by a fraction a scroll bar
+// can start part way through a device pixel: the window shows it from the nearest whole one,
+// while the look draws from where it truly starts, and the one-pixel line along its edge can
+// fall just outside and be lost. On unscaled and doubled screens nothing moves.
+class WholePixelScrollBarStyle final : public QProxyStyle {
+public:
+    explicit WholePixelScrollBarStyle(QObject* owner)
+        : QProxyStyle(QStyleFactory::create(kLookStyle))
+    {
+        setParent(owner);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QTransform toDevice = painter->deviceTransform();
+        const QPointF start = toDevice.map(QPointF(0, 0));
+        painter->save();
+        painter->translate((std::round(start.x()) - start.x()) / toDevice.m11(),
+                           (std::round(start.y()) - start.y()) / toDevice.m22());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
     }
 };
 
@@ -78,8 +111,8 @@ void PrepareApplicationLook()
 {
     RegisterResources();
     // Fusion draws buttons and frames in the colours the windows give them on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (QApplication::style()->name().compare(kLookStyle, Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(kLookStyle));
     }
     // DejaVu Sans was drawn after Verdana's metrics; it stands in for both named faces.
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
@@ -228,8 +261,10 @@ void ShowDesktopScrollBars(QAbstractScrollArea* box)
     QPalette desktop = QApplication::palette();
     // Every colour counts as set on the scroll bar itself, so none comes from the frame.
     desktop.setResolveMask(~QPalette::ResolveMask(0));
+    auto* style = new WholePixelScrollBarStyle(box);
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
         bar->setPalette(desktop);
+        bar->setStyle(style);
     }
 }
 

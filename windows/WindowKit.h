@@ -120,6 +120,7 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor backg
 
 // Gives a text box's scroll bars the desktop's own colours. They would otherwise take those of
 // the frame around the box, and white text on a black frame leaves white arrows on a pale face.
+// They are drawn from whole device pixels, so their edge line shows on any screen scale.
 void ShowDesktopScrollBars(QAbstractScrollArea* box);
 
 // A push button; Enter and keypad Enter click it while it has the focus.
