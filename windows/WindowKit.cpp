@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -62,11 +63,7 @@ protected:
 // fall just outside and be lost. On unscaled and doubled screens nothing moves.
 class WholePixelScrollBarStyle final : public QProxyStyle {
 public:
-    explicit WholePixelScrollBarStyle(QObject* owner)
-        : QProxyStyle(QStyleFactory::create(kLookStyle))
-    {
-        setParent(owner);
-    }
+    WholePixelScrollBarStyle() : QProxyStyle(QStyleFactory::create(kLookStyle)) {}
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override
@@ -84,6 +81,17 @@ public:
         painter->restore();
     }
 };
+
+// One style serves the scroll bars of every text box; it lives as long as the application.
+QStyle* ScrollBarStyle()
+{
+    static QPointer<WholePixelScrollBarStyle> style;
+    if (!style) {
+        style = new WholePixelScrollBarStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 } // namespace
 
@@ -261,10 +269,9 @@ void ShowDesktopScrollBars(QAbstractScrollArea* box)
     QPalette desktop = QApplication::palette();
     // Every colour counts as set on the scroll bar itself, so none comes from the frame.
     desktop.setResolveMask(~QPalette::ResolveMask(0));
-    auto* style = new WholePixelScrollBarStyle(box);
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
         bar->setPalette(desktop);
-        bar->setStyle(style);
+        bar->setStyle(ScrollBarStyle());
     }
 }
 
