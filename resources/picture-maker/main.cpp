@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     }
 
     bool ok = true;
-    // "@2x" beside the ordinary name is how Qt finds the picture for a screen scaled to 200 %.
+    // Each picture also at twice the size ("@2x"), which the reading window shows on scaled screens.
     for (int n = 1; n <= 8; ++n) {
         ok &= save(renderPicture(n, 1), root.filePath(QStringLiteral("pictures/sabian-%1.jpg").arg(n)), "jpeg", 90);
         ok &= save(renderPicture(n, 2), root.filePath(QStringLiteral("pictures/sabian-%1@2x.jpg").arg(n)), "jpeg", 90);
