@@ -6,7 +6,6 @@
 #include "Banners.h"
 #include "MainWindow.h"
 #include "RandomGenerator.h"
-#include "Reading.h"
 #include "ReadingWindow.h"
 
 #include <QAccessible>
@@ -86,7 +85,6 @@ private slots:
 private:
     MainWindow* OpenMainWindow();
     ReadingWindow* OpenReadingWindow();
-    QWidget* OpenWindow(const QString& which);
 };
 
 void TestBanners::initTestCase()
@@ -102,28 +100,12 @@ void TestBanners::cleanup()
 
 MainWindow* TestBanners::OpenMainWindow()
 {
-    auto* main = new MainWindow;
-    main->show();
-    if (!QTest::qWaitForWindowExposed(main)) {
-        qWarning("the main window was not shown");
-    }
-    return main;
+    return static_cast<MainWindow*>(OpenShownWindow(QStringLiteral("main")));
 }
 
 ReadingWindow* TestBanners::OpenReadingWindow()
 {
-    ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(44));
-    display->ShowCentred();
-    if (!QTest::qWaitForWindowExposed(display)) {
-        qWarning("the reading window was not shown");
-    }
-    return display;
-}
-
-QWidget* TestBanners::OpenWindow(const QString& which)
-{
-    return which == QLatin1String("main") ? static_cast<QWidget*>(OpenMainWindow())
-                                          : OpenReadingWindow();
+    return static_cast<ReadingWindow*>(OpenShownWindow(QStringLiteral("reading")));
 }
 
 void TestBanners::bannersShowTheirTexts_data()
@@ -149,7 +131,7 @@ void TestBanners::bannersShowTheirTexts()
     QFETCH(QString, banner);
     QFETCH(QString, text);
     QFETCH(int, alignment);
-    auto* label = OpenWindow(window)->findChild<QLabel*>(banner);
+    auto* label = OpenShownWindow(window)->findChild<QLabel*>(banner);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     // Shown as it stands: the one "&" of the co-brand text is no access key.
@@ -290,7 +272,7 @@ void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner()
     QFETCH(QString, window);
     QFETCH(QList<float>, draws);
     QFETCH(QString, front);
-    QWidget* opened = OpenWindow(window);
+    QWidget* opened = OpenShownWindow(window);
     for (float draw : draws) {
         SharedRandom::SetDrawsForTesting([draw] { return draw; });
         CoBrand_Randomize(static_cast<MainWindow*>(opened)->footerBanners());
@@ -329,7 +311,7 @@ void TestBanners::clickOpensThePage()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QByteArray, address);
-    QWidget* opened = OpenWindow(window);
+    QWidget* opened = OpenShownWindow(window);
     auto* label = opened->findChild<QWidget*>(control);
     QVERIFY(label);
     const int windowsBefore = QApplication::topLevelWidgets().size();

@@ -6,7 +6,6 @@
 
 #include "ExitScreen.h"
 #include "MainWindow.h"
-#include "Reading.h"
 #include "ReadingWindow.h"
 #include "WindowKit.h"
 
@@ -77,9 +76,7 @@ private slots:
     void scrollBarsShowTheirEdgeLine();
 
 private:
-    // One of the program's windows, built and shown: "main", "reading" (reading 44) or "exit".
-    QWidget* OpenWindow(const QString& which);
-    // A control of a window opened with OpenWindow, by its name.
+    // A control of a window opened with OpenShownWindow, by its name.
     template <typename T> T* Control(const QString& window, const QString& name);
     void AddFrameRows();
 };
@@ -94,29 +91,9 @@ void TestWindowKit::cleanup()
     QVERIFY(DeleteAllWindows());
 }
 
-QWidget* TestWindowKit::OpenWindow(const QString& which)
-{
-    QWidget* window = nullptr;
-    if (which == QLatin1String("main")) {
-        window = new MainWindow;
-        window->show();
-    } else if (which == QLatin1String("reading")) {
-        ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(44));
-        display->ShowCentred();
-        window = display;
-    } else {
-        window = new ExitScreen;
-        window->show();
-    }
-    if (!QTest::qWaitForWindowExposed(window)) {
-        qWarning("the window was not shown");
-    }
-    return window;
-}
-
 template <typename T> T* TestWindowKit::Control(const QString& window, const QString& name)
 {
-    return OpenWindow(window)->findChild<T*>(name);
+    return OpenShownWindow(window)->findChild<T*>(name);
 }
 
 void TestWindowKit::AddFrameRows()
@@ -287,7 +264,7 @@ void TestWindowKit::scrollBarsShowTheirEdgeLine()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
-    QWidget* shown = OpenWindow(window);
+    QWidget* shown = OpenShownWindow(window);
     const QScrollBar* bar = shown->findChild<QAbstractScrollArea*>(box)->verticalScrollBar();
     // The whole window, so the bar stands where the window places it among device pixels:
     // from the whole one nearest its logical edge.

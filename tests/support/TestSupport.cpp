@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "ExitScreen.h"
+#include "MainWindow.h"
+#include "Reading.h"
+#include "ReadingWindow.h"
 #include "WebPages.h"
 #include "WindowKit.h"
 
@@ -123,6 +127,26 @@ void AddHelpAndDonateMenuRows()
     QTest::newRow("visit us online") << "mnuVisit" << ExpectedPageAddress("home-page");
     QTest::newRow("check for update") << "mnuUpdate" << ExpectedPageAddress("download-web-page");
     QTest::newRow("donate") << "mnuDonate" << ExpectedPageAddress("donate");
+}
+
+QWidget* OpenShownWindow(const QString& which)
+{
+    QWidget* window = nullptr;
+    if (which == QLatin1String("main")) {
+        window = new MainWindow;
+        window->show();
+    } else if (which == QLatin1String("reading")) {
+        ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(44));
+        display->ShowCentred();
+        window = display;
+    } else {
+        window = new ExitScreen;
+        window->show();
+    }
+    if (!QTest::qWaitForWindowExposed(window)) {
+        qWarning("the %s window was not shown", qPrintable(which));
+    }
+    return window;
 }
 
 bool DeleteAllWindows()

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Catches every address the program hands to the desktop, instead of a browser, for as long
 // as it lives. Addresses are kept exactly as encoded.
 class AddressRecorder final : public QObject {
@@ -90,6 +92,10 @@ void AddHelpAndDonateMenuRows();
 QByteArray FileBytes(const QString& path);
 // Replaces a file's contents; false when it cannot be written.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// One of the program's windows, made, shown and exposed: "main", "reading" (a reading of 44,
+// shown centred as after a request) or "exit".
+QWidget* OpenShownWindow(const QString& which);
 
 // Deletes every top-level window (menus and dialogs included) and whatever is queued for
 // deletion, so that no window of one test case is left for the next. True when none is left.
