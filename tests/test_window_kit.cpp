@@ -4,9 +4,6 @@
 
 #include "TestSupport.h"
 
-#include "ExitScreen.h"
-#include "MainWindow.h"
-#include "ReadingWindow.h"
 #include "WindowKit.h"
 
 #include <QAbstractScrollArea>
