@@ -18,6 +18,8 @@ namespace {
 const char* const kSigns[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
+constexpr qsizetype kMostWordsInASymbol = 22;
+
 // The table's texts are UTF-8; a text that does not decode is itself a fault.
 QString Decoded(std::string_view utf8, bool* ok)
 {
@@ -102,6 +104,11 @@ void TestSymbolTable::everyRecordKeepsTheTableRules()
                      + " characters");
 
         QVERIFY2(!HasLineBreak(symbol) && !HasLineBreak(interpretation), where);
+
+        // A symbol is one short sentence that a reader takes in at a glance.
+        const qsizetype words = symbol.split(u' ', Qt::SkipEmptyParts).size();
+        QVERIFY2(words <= kMostWordsInASymbol,
+                 where + " symbol has " + QByteArray::number(words) + " words");
     }
 }
 
