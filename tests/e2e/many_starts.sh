@@ -11,13 +11,25 @@ for _ in $(seq "$starts"); do
     pids="$pids $ZPID"
 done
 
-with_main_window() { local pid; for pid in $pids; do find_window "$pid" "$CAPTION" 438 >/dev/null && echo "$pid"; done; }
-with_message_box() { local pid; for pid in $pids; do has_message_box "$pid" && echo "$pid"; done; }
-all_decided() { [ $(( $(with_main_window | wc -l) + $(with_message_box | wc -l) )) -eq "$starts" ]; }
+# One X request a round for every copy at once: the process and title of each visible window
+# titled as the main window or as the message box, one "PID TITLE" line each.
+decided_windows() {
+    local listing count titles
+    titles=$(printf '%s|%s' "$CAPTION" "$BOX_TITLE" | sed 's/[].[^$*+?(){}\\]/\\&/g')
+    listing=$(xdotool search --all --onlyvisible --name "^($titles)\$" \
+        getwindowpid %@ getwindowname %@ 2>/dev/null) || return 0
+    count=$(( $(printf '%s\n' "$listing" | wc -l) / 2 ))
+    paste -d' ' <(printf '%s\n' "$listing" | head -n "$count") \
+                <(printf '%s\n' "$listing" | tail -n "$count")
+}
+with_main_window() { decided_windows | awk -v t="$CAPTION" '{p=$1; $1=""} substr($0,2)==t {print p}'; }
+with_message_box() { decided_windows | awk -v t="$BOX_TITLE" '{p=$1; $1=""} substr($0,2)==t {print p}'; }
+all_decided() { [ "$(decided_windows | awk '{print $1}' | sort -u | wc -l)" -eq "$starts" ]; }
 wait_for 60 "every copy to show its main window or its message box" all_decided
 
 winners=$(with_main_window)
 [ "$(echo "$winners" | wc -w)" -eq 1 ] || fail "$(echo "$winners" | wc -w) copies show a main window"
+find_window "$winners" "$CAPTION" 438 >/dev/null || fail "the running copy's window is not the main window"
 [ "$(with_message_box | wc -l)" -eq $((starts - 1)) ] || fail "not every other copy shows the message"
 for pid in $(with_message_box); do
     find_window "$pid" "$CAPTION" 438 >/dev/null && fail "copy $pid shows a main window beside its message"
