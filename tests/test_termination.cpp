@@ -1,5 +1,6 @@
 // The real program asked to stop by the system: it ends at once with status 0, brings up no
 // exit screen, releases its single-instance lock and leaves its settings store whole.
+#include "SettingsStore.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ private slots:
     void endsCleanlyOnRequest_data();
     void endsCleanlyOnRequest();
     void secondCopyEndsOnRequestWhileItsMessageIsOpen();
+    void requestWhileTheUpdateQuestionIsOpenSavesNothing();
 
 private:
     struct Home {
@@ -107,6 +109,33 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(5000));
     QCOMPARE(first.exitCode(), 0);
+}
+
+void TestTermination::requestWhileTheUpdateQuestionIsOpenSavesNothing()
+{
+    Home home;
+    Prepare(home);
+    {
+        // A date long past brings the update question before anything else.
+        QSettings store(home.store(), QSettings::IniFormat);
+        const QString key = SettingsStore::EncodeSetting(QStringLiteral("Duration"));
+        const QString date = SettingsStore::EncodeSetting(QStringLiteral("2001-02-03"));
+        store.setValue(QStringLiteral("Settings/") + key, date);
+    }
+    const QByteArray storeBefore = FileBytes(home.store());
+    QProcess zodara;
+    Start(zodara, home);
+
+    // The lock is held before the question comes up, and nothing handles the request to stop
+    // until the question's own event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.lockFile()), 10000);
+    QVERIFY(!zodara.waitForFinished(300));
+    ::kill(static_cast<pid_t>(zodara.processId()), SIGTERM);
+
+    QVERIFY(zodara.waitForFinished(5000));
+    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zodara.exitCode(), 0);
+    QCOMPARE(FileBytes(home.store()), storeBefore);
 }
 
 QTEST_GUILESS_MAIN(TestTermination)
