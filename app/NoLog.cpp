@@ -22,6 +22,7 @@ struct StartUpMessages {
     QStringList lines;
 };
 
+// Qt's message handler is a plain function, so what it holds lives here.
 StartUpMessages& HeldStartUpMessages()
 {
     static StartUpMessages held;
@@ -44,8 +45,9 @@ QByteArray DisplayNotOpened()
     return "zodara: cannot open display \"" + display + '"';
 }
 
-// A display that cannot be opened is the user's setting, not a fault of the program: no core
-// dump, and no advice to reinstall.
+// A platform that cannot start comes from the user's session, not from a fault of the program:
+// status 1 and no core dump. A display that did not answer is said in one line, without Qt's
+// advice to reinstall.
 [[noreturn]] void EndFailedStart(const QString& fatalLine)
 {
     const StartUpMessages& held = HeldStartUpMessages();
