@@ -1,6 +1,7 @@
 #include "UpdateReminder.h"
 
 #include "MessageBoxes.h"
+#include "ProgramEnd.h"
 #include "SettingsStore.h"
 #include "WebPages.h"
 
@@ -57,6 +58,11 @@ void CheckUpdateReminder()
         return;
     }
     const bool wantsUpdate = MessageBoxes::AskYesNo(nullptr, kQuestion);
+    // The system asked the program to stop while the question was open: the box went without
+    // an answer, and nothing is saved once the program is ending.
+    if (ProgramEnding()) {
+        return;
+    }
     // Today is taken after the answer, and written before the page opens.
     if (!RecordToday(key)) {
         return;

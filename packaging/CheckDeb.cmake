@@ -1,6 +1,7 @@
 # Builds the Debian package of the build in BUILD_DIR into a fresh OUTPUT_DIR and checks its
-# name, its control fields, the libraries that dpkg-shlibdeps found, and its contents.
-# Takes BUILD_DIR, OUTPUT_DIR, VERSION, DPKG, DPKG_DEB, APP_ID and ICON_SIZES.
+# name, its control fields, the libraries that dpkg-shlibdeps found, its contents, what Debian's
+# own checker (lintian) says of it, and that `man zodara` shows its manual page.
+# Takes BUILD_DIR, OUTPUT_DIR, VERSION, DPKG, DPKG_DEB, LINTIAN, MAN, APP_ID and ICON_SIZES.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
@@ -51,6 +52,31 @@ zodara_expected_files(expected bin share ${APP_ID} "${ICON_SIZES}")
 zodara_expect_same_files("the package" "${expected}" "${files}")
 if(NOT contents MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/bin/zodara\n")
   message(FATAL_ERROR "the package's zodara is not an executable program:\n${contents}")
+endif()
+
+# Every tag counts, down to the informational and pedantic ones.
+zodara_run(tags ${LINTIAN} -I --pedantic --fail-on error,warning,info,pedantic ${package})
+if(NOT tags STREQUAL "")
+  message(FATAL_ERROR "lintian says of the package:\n${tags}")
+endif()
+
+# The manual page as `man zodara` finds it once the package is installed, read with man's
+# warnings on.
+set(unpacked ${OUTPUT_DIR}/unpacked)
+zodara_run(ignored ${DPKG_DEB} -x ${package} ${unpacked})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env MANPATH=${unpacked}/usr/share/man MANWIDTH=80
+                        ${MAN} --warnings zodara
+                RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+  message(FATAL_ERROR "man zodara failed (${result}):\n${warnings}")
+endif()
+foreach(heading IN ITEMS NAME SYNOPSIS DESCRIPTION OPTIONS FILES)
+  if(NOT page MATCHES "(^|\n)${heading}\n")
+    message(FATAL_ERROR "man zodara shows no ${heading} section:\n${page}")
+  endif()
+endforeach()
+if(NOT page MATCHES "zodara - [^\n]+\n")
+  message(FATAL_ERROR "man zodara does not name the program:\n${page}")
 endif()
 
 file(REMOVE_RECURSE ${OUTPUT_DIR})

@@ -2,13 +2,15 @@
 
 # The files that an installation holds, relative to the prefix, for the given bin and share
 # folders, application id and icon sizes: the program, its desktop entry, its AppStream metadata,
-# its copyright file and its icons.
+# its copyright file, its changelog, its manual page and its icons.
 function(zodara_expected_files out bindir datadir app_id icon_sizes)
   set(files
       ${bindir}/zodara
       ${datadir}/applications/${app_id}.desktop
       ${datadir}/metainfo/${app_id}.metainfo.xml
       ${datadir}/doc/zodara/copyright
+      ${datadir}/doc/zodara/changelog.gz
+      ${datadir}/man/man1/zodara.1.gz
       ${datadir}/icons/hicolor/scalable/apps/${app_id}.svg)
   foreach(size IN LISTS icon_sizes)
     list(APPEND files ${datadir}/icons/hicolor/${size}x${size}/apps/${app_id}.png)

@@ -1,11 +1,13 @@
 // The program writes no log: when the browser cannot be started, nothing of the referral (or
 // of any address) reaches standard error, while a fatal message still does. Each case runs a
-// real process that hands a referral address to the desktop as the program does.
+// real process that hands a referral address to the desktop as the program does. A platform
+// that cannot start is the exception: the program says why and ends with status 1.
 #include "WebPages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +34,8 @@ private slots:
     void nothingOfTheAddressReachesStandardError_data();
     void nothingOfTheAddressReachesStandardError();
     void fatalMessageStillReachesStandardError();
+    void startWithoutDisplaySaysWhyInOneLine_data();
+    void startWithoutDisplaySaysWhyInOneLine();
 
 private:
     QTemporaryDir folder_;
@@ -128,6 +132,61 @@ void TestNoLog::fatalMessageStillReachesStandardError()
     const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
     QVERIFY2(errors.contains(QLatin1String("the probe stops here")), qPrintable(errors));
     QVERIFY2(!errors.contains(QLatin1String("Zelda")), qPrintable(errors));
+}
+
+void TestNoLog::startWithoutDisplaySaysWhyInOneLine_data()
+{
+    // DISPLAY and QT_QPA_PLATFORM, each unset when empty.
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+    // The whole of standard error, as a pattern.
+    QTest::addColumn<QString>("errors");
+
+    // No X server answers on this display number.
+    const QString nowhere = QStringLiteral(":65123");
+    const QString nowhereLine = QStringLiteral("zodara: cannot open display \":65123\"\n");
+    QTest::newRow("DISPLAY not set")
+        << QString() << QString()
+        << QStringLiteral("zodara: cannot open a display: DISPLAY is not set\n");
+    QTest::newRow("DISPLAY naming no X server") << nowhere << QString() << nowhereLine;
+    QTest::newRow("DISPLAY naming no X server, X11 asked for")
+        << nowhere << QStringLiteral("xcb") << nowhereLine;
+    // Any other platform that cannot start: Qt's own words, which name it.
+    QTest::newRow("platform not installed")
+        << nowhere << QStringLiteral("no-such-platform")
+        << QStringLiteral("(.*\n)*.*\"no-such-platform\"(.*\n)+");
+}
+
+void TestNoLog::startWithoutDisplaySaysWhyInOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QString, errors);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList platformChoosers
+        = { QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+              QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("QT_QPA_PLATFORM") };
+    for (const QString& name : platformChoosers) {
+        environment.remove(name);
+    }
+    if (!display.isEmpty()) {
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
+    QProcess zodara;
+    zodara.setProcessEnvironment(environment);
+    zodara.start(QStringLiteral(ZODARA_EXE), {});
+    QVERIFY(zodara.waitForFinished(30000));
+
+    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zodara.exitCode(), 1);
+    const QString written = QString::fromLocal8Bit(zodara.readAllStandardError());
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(errors));
+    QVERIFY2(expected.match(written).hasMatch(), qPrintable(written));
+    QCOMPARE(zodara.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_MAIN(TestNoLog)

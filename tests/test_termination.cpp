@@ -1,5 +1,6 @@
 // The real program asked to stop by the system: it ends at once with status 0, brings up no
 // exit screen, releases its single-instance lock and leaves its settings store whole.
+#include "SettingsStore.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ private slots:
     void endsCleanlyOnRequest_data();
     void endsCleanlyOnRequest();
     void secondCopyEndsOnRequestWhileItsMessageIsOpen();
+    void requestWhileTheUpdateQuestionIsOpenSavesNothing();
 
 private:
     struct Home {
@@ -28,6 +30,7 @@ private:
     };
     static void Prepare(const Home& home);
     static void Start(QProcess& process, const Home& home);
+    static bool HandlesTermination(const QProcess& process);
 };
 
 void TestTermination::Prepare(const Home& home)
@@ -50,6 +53,24 @@ void TestTermination::Start(QProcess& process, const Home& home)
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(ZODARA_EXE), {});
     QVERIFY(process.waitForStarted());
+}
+
+// Whether the program has put its own handler on SIGTERM yet: sent any earlier, the signal would
+// end the process outright, which on a busy machine can take longer than any fixed wait.
+bool TestTermination::HandlesTermination(const QProcess& process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool read = false;
+            const qulonglong caught = line.mid(7).trimmed().toULongLong(&read, 16);
+            return read && (caught & (1ULL << (SIGTERM - 1))) != 0;
+        }
+    }
+    return false;
 }
 
 void TestTermination::endsCleanlyOnRequest_data()
@@ -93,8 +114,10 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
 
     QProcess second;
     Start(second, home);
-    // The second copy waits on its "Application is already running" box.
-    QVERIFY(!second.waitForFinished(1000));
+    // The second copy waits on its "Application is already running" box, and handles the
+    // request to stop in that box's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(second), 10000);
+    QVERIFY(!second.waitForFinished(300));
     ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
     QVERIFY(second.waitForFinished(5000));
     QCOMPARE(second.exitCode(), 0);
@@ -107,6 +130,32 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(5000));
     QCOMPARE(first.exitCode(), 0);
+}
+
+void TestTermination::requestWhileTheUpdateQuestionIsOpenSavesNothing()
+{
+    Home home;
+    Prepare(home);
+    {
+        // A date long past brings the update question before anything else.
+        QSettings store(home.store(), QSettings::IniFormat);
+        const QString key = SettingsStore::EncodeSetting(QStringLiteral("Duration"));
+        const QString date = SettingsStore::EncodeSetting(QStringLiteral("2001-02-03"));
+        store.setValue(QStringLiteral("Settings/") + key, date);
+    }
+    const QByteArray storeBefore = FileBytes(home.store());
+    QProcess zodara;
+    Start(zodara, home);
+
+    // Nothing handles the request to stop until the question's own event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(zodara), 10000);
+    QVERIFY(!zodara.waitForFinished(300));
+    ::kill(static_cast<pid_t>(zodara.processId()), SIGTERM);
+
+    QVERIFY(zodara.waitForFinished(5000));
+    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zodara.exitCode(), 0);
+    QCOMPARE(FileBytes(home.store()), storeBefore);
 }
 
 QTEST_GUILESS_MAIN(TestTermination)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The update reminder: a stored date more than fourteen days away brings the question before
 # the main window. Yes opens the download page, with today already stored; No opens nothing;
-# either way the store then holds today's date.
+# either way the store then holds today's date. A request to stop while the question is open
+# ends the program with nothing stored.
 . "$(dirname "$0")/lib.sh" "$@"
 
 today=$(date +%F)
@@ -51,5 +52,12 @@ wait_window "$ZPID" "$CAPTION" 438
 no_message_box "$ZPID" || fail "the question is still up with the main window"
 [ "$(stored_reminder_date)" = "$today" ] || fail "the store holds \"$(stored_reminder_date)\", expected $today"
 end_program
+
+step "stored 15 days ago: SIGTERM while the question is open stores nothing"
+stored=$(date -d '15 days ago' +%F)
+start_on_stored_date "$stored"
+kill -TERM "$ZPID"
+wait_ended_cleanly "$ZPID" 10 "the program asked to stop"
+[ "$(stored_reminder_date)" = "$stored" ] || fail "the store holds \"$(stored_reminder_date)\", expected $stored"
 expect_no_further_address
 pass
