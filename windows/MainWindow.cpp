@@ -83,6 +83,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     picMessage_->setGeometry(Twips{1800, 2040, 3015, 495}.pixels());
     picMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picMessage_->setAutoFillBackground(true);
+    // A screen reader speaks a notice as it appears; otherwise the pause would pass in silence.
+    ExposeAs(picMessage_, QAccessible::Notification);
     picMessage_->setAccessibleName(kPleaseWait);
     AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
              {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
