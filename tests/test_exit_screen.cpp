@@ -5,6 +5,7 @@
 #include "WebPages.h"
 #include "WindowKit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -165,6 +166,10 @@ void TestExitScreen::windowAndTexts()
     QCOMPARE(Child<QLabel>("lblExitScreenCaption")->text(), QStringLiteral("Zodara v1.15"));
     QVERIFY(!screen_->windowIcon().isNull());
     QVERIFY(!Child<QLabel>("picExitScreenIcon")->pixmap().isNull());
+    // A window with its title for assistive technology, not a nameless filler.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen_);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zodara v1.15"));
 
     const Qt::WindowFlags flags = screen_->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
@@ -281,6 +286,8 @@ void TestExitScreen::supportTextFollowsDraw()
     SharedRandom::SetDrawsForTesting([draw] { return draw; });
     Open();
     QCOMPARE(Child<QLabel>("Label2")->text(), text);
+    // Said along with Exit, which has the focus when the screen comes up.
+    QCOMPARE(Child<QPushButton>("cmdClose")->accessibleDescription(), text);
     QCOMPARE(ExitScreen::SupportTexts().size(), 4);
     QCOMPARE(ExitScreen::SupportTexts().at(k), text);
 }
