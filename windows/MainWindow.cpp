@@ -150,7 +150,7 @@ void MainWindow::RequestReading()
         return;
     }
     // The number is fixed now; typing during the pause does not change this reading.
-    const QString text = txtName_->toPlainText();
+    const QString text = txtName_->text();
     const std::int16_t readingNumber = ComputeReadingNumber(std::u16string_view(
         reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!CheckCapitals(readingNumber)) {
@@ -168,7 +168,7 @@ void MainWindow::RequestReading()
 
 bool MainWindow::CheckInput()
 {
-    if (!txtName_->toPlainText().isEmpty()) {
+    if (!txtName_->text().isEmpty()) {
         return true;
     }
     MessageBoxes::Information(this, kEmptyText);
