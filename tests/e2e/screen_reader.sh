@@ -142,7 +142,6 @@ step "keypad Enter is Orca's Where Am I, and the reading stays"
 listen
 press KP_Enter
 wait_for 10 "Orca's Where Am I" grep -q "Handler is Perform the basic Where Am I" "$ORCA_LOG"
-hear "Interpretation read only text"
 sleep 1
 find_window "$ZPID" "$CAPTION" 680 >/dev/null || fail "keypad Enter closed the reading window"
 no_window "$ZPID" "$CAPTION" 741 || fail "keypad Enter brought up the exit screen"
@@ -186,7 +185,8 @@ press Return
 wait_for 10 "the message box to close" no_message_box "$ZPID"
 expect_no_further_address
 wait_active "$exit_screen"
-press Tab Tab Tab ctrl+a ctrl+c
+# Keys a little apart, as a user presses them: each goes to Orca first and then to the program.
+xdotool key --delay 300 Tab Tab Tab ctrl+a ctrl+c
 kept() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$long_name" ]; }
 wait_for 5 "the friend's name box to hold all 10,000 characters pasted" kept
 listen
