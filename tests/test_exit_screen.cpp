@@ -5,6 +5,7 @@
 #include "WebPages.h"
 #include "WindowKit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -92,6 +93,8 @@ private slots:
     void referralBoxStartsWithPlaceholders();
     void placeholderOnFocusIn_data();
     void placeholderOnFocusIn();
+    void boxIsFocusedBeforeItsPlaceholderGoes();
+    void typingAtOnceReplacesThePlaceholder();
     void placeholderOnFocusOut_data();
     void placeholderOnFocusOut();
     void spaceInEmailIsRefused_data();
@@ -106,8 +109,8 @@ private slots:
     void messageArrivesExactly();
     void altNDoesWhatAClickDoes_data();
     void altNDoesWhatAClickDoes();
-    void boxesStopAtTheirLimits_data();
-    void boxesStopAtTheirLimits();
+    void overLongValueIsRefusedAndKept_data();
+    void overLongValueIsRefusedAndKept();
     void longestReferralFitsOneRequestLine();
 
 private:
@@ -163,6 +166,10 @@ void TestExitScreen::windowAndTexts()
     QCOMPARE(Child<QLabel>("lblExitScreenCaption")->text(), QStringLiteral("Zodara v1.15"));
     QVERIFY(!screen_->windowIcon().isNull());
     QVERIFY(!Child<QLabel>("picExitScreenIcon")->pixmap().isNull());
+    // A window with its title for assistive technology, not a nameless filler.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen_);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zodara v1.15"));
 
     const Qt::WindowFlags flags = screen_->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
@@ -279,6 +286,8 @@ void TestExitScreen::supportTextFollowsDraw()
     SharedRandom::SetDrawsForTesting([draw] { return draw; });
     Open();
     QCOMPARE(Child<QLabel>("Label2")->text(), text);
+    // Said along with Exit, which has the focus when the screen comes up.
+    QCOMPARE(Child<QPushButton>("cmdClose")->accessibleDescription(), text);
     QCOMPARE(ExitScreen::SupportTexts().size(), 4);
     QCOMPARE(ExitScreen::SupportTexts().at(k), text);
 }
@@ -422,7 +431,27 @@ void TestExitScreen::placeholderOnFocusIn()
     SetTextOfBox(target, before);
     target->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(TextOfBox(target), after);
+    QTRY_COMPARE(TextOfBox(target), after);
+}
+
+void TestExitScreen::boxIsFocusedBeforeItsPlaceholderGoes()
+{
+    Open();
+    auto* txtEmail = Child<QLineEdit>("txtEmail");
+    // Qt tells assistive technology of the new focus as setFocus returns: the text must not have
+    // changed by then, or a screen reader takes the box as focused already and never names it.
+    txtEmail->setFocus(Qt::TabFocusReason);
+    QCOMPARE(txtEmail->text(), QStringLiteral("Your Email Address"));
+    QTRY_COMPARE(txtEmail->text(), QString());
+}
+
+void TestExitScreen::typingAtOnceReplacesThePlaceholder()
+{
+    Open();
+    auto* txtName = Child<QLineEdit>("txtName");
+    txtName->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(txtName, QStringLiteral("Ann"));
+    QCOMPARE(txtName->text(), QStringLiteral("Ann"));
 }
 
 void TestExitScreen::placeholderOnFocusOut_data()
@@ -480,7 +509,7 @@ void TestExitScreen::spaceInEmailIsRefused()
     Open();
     auto* target = Child<QLineEdit>(box.toLatin1().constData());
     QTest::mouseClick(target, Qt::LeftButton);
-    QCOMPARE(target->text(), QString());
+    QTRY_COMPARE(target->text(), QString());
 
     MessageAnswerer answerer(QMessageBox::Ok);
     answerer.answerAll();
@@ -771,49 +800,62 @@ void TestExitScreen::altNDoesWhatAClickDoes()
     QCOMPARE(keys.addresses, click.addresses);
 }
 
-void TestExitScreen::boxesStopAtTheirLimits_data()
+void TestExitScreen::overLongValueIsRefusedAndKept_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<QString>("unit"); // what the box is filled with, limit times
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("txtName") << "txtName" << 50 << "n";
-    QTest::newRow("txtFriendName") << "txtFriendName" << 50 << "n";
-    QTest::newRow("txtEmail") << "txtEmail" << 254 << "e";
-    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << 254 << "e";
-    QTest::newRow("txtMessage") << "txtMessage" << 250 << "m";
-    // A line break is one character of the box, though it goes as CR LF.
-    QTest::newRow("txtMessage, line breaks") << "txtMessage" << 250 << "\n";
+    const QString email = QStringLiteral("@.");
+    QTest::newRow("txtName") << "txtName" << QString(51, QLatin1Char('n'))
+                             << "Please Shorten Your Name to 50 Characters or Fewer";
+    QTest::newRow("txtFriendName, 10,000 characters")
+        << "txtFriendName" << QString(10000, QLatin1Char('n'))
+        << "Please Shorten Friend's Name to 50 Characters or Fewer";
+    QTest::newRow("txtEmail") << "txtEmail" << email + QString(253, QLatin1Char('e'))
+                              << "Please Shorten Your Email Address to 254 Characters or Fewer";
+    QTest::newRow("txtFriendEmail")
+        << "txtFriendEmail" << QString(253, QLatin1Char('e')) + email
+        << "Please Shorten Friend's Email Address to 254 Characters or Fewer";
+    QTest::newRow("txtMessage") << "txtMessage" << QString(251, QLatin1Char('m'))
+                                << "Please Shorten Your Message to 250 Characters or Fewer";
+    // A line break goes as CR LF but counts as one character.
+    QTest::newRow("txtMessage, line breaks")
+        << "txtMessage" << QString(251, QLatin1Char('\n'))
+        << "Please Shorten Your Message to 250 Characters or Fewer";
+    // Spaces at the ends are not sent, so they do not count.
+    QTest::newRow("txtName, within the limit once trimmed")
+        << "txtName" << QStringLiteral("  ") + QString(50, QLatin1Char('n')) + QStringLiteral("  ")
+        << "";
 }
 
-void TestExitScreen::boxesStopAtTheirLimits()
+void TestExitScreen::overLongValueIsRefusedAndKept()
 {
     QFETCH(QString, box);
-    QFETCH(int, limit);
-    QFETCH(QString, unit);
+    QFETCH(QString, pasted);
+    QFETCH(QString, refusal);
 
+    AddressRecorder recorder;
     Open();
+    FillGoodReferral();
     auto* target = Child<QWidget>(box.toLatin1().constData());
-    const QString full = unit.repeated(limit);
+    PasteInto(target, pasted);
+    // The box keeps every character pasted, far beyond the limit.
+    QCOMPARE(TextOfBox(target), pasted);
 
-    PasteInto(target, full);
-    QCOMPARE(TextOfBox(target), full);
-    // At the limit, typing adds nothing.
-    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Z);
-    QCOMPARE(TextOfBox(target), full);
-    // One character less, and the next one typed goes in.
-    QTest::keyClick(target, Qt::Key_Backspace);
-    QTest::keyClick(target, Qt::Key_Z);
-    QCOMPARE(TextOfBox(target), full.chopped(1) + QLatin1Char('z'));
-
-    // A longer paste goes in as far as the limit, from its start.
-    PasteInto(target, full + QStringLiteral("tail"));
-    QCOMPARE(TextOfBox(target), full);
-    // A character outside the basic plane (two units) that does not fit stays out whole.
-    const QString emoji = QStringLiteral(u"\U0001F600");
-    PasteInto(target, full.chopped(1) + emoji);
-    QCOMPARE(TextOfBox(target), full.chopped(1));
+    MessageAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(TextOfBox(target), pasted);
+    if (refusal.isEmpty()) {
+        QCOMPARE(answerer.seen.size(), 0);
+        QCOMPARE(recorder.addresses.size(), 1);
+        return;
+    }
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, refusal);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
+    QCOMPARE(answerer.seen.first().icon, int(QMessageBox::Critical));
+    QCOMPARE(recorder.addresses.size(), 0);
 }
 
 void TestExitScreen::longestReferralFitsOneRequestLine()

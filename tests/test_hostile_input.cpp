@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
+#include <QTextBlock>
 #include <QtTest>
 
 class TestHostileInput : public QObject {
@@ -19,8 +20,8 @@ private slots:
     void cleanup();
     void pastedTextGivesItsReading_data();
     void pastedTextGivesItsReading();
-    void longLinesAreBrokenWithoutLosingCharacters_data();
-    void longLinesAreBrokenWithoutLosingCharacters();
+    void longLinesAreKeptAsPasted_data();
+    void longLinesAreKeptAsPasted();
 
 private:
     QPointer<MainWindow> main_;
@@ -108,35 +109,48 @@ void TestHostileInput::pastedTextGivesItsReading()
         QString::number(ExpectedNumber(text)));
 }
 
-void TestHostileInput::longLinesAreBrokenWithoutLosingCharacters_data()
+void TestHostileInput::longLinesAreKeptAsPasted_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxLine");
-    QTest::newRow("short line kept") << QStringLiteral("JOHN SMITH") << 20;
-    QTest::newRow("break after a space") << QStringLiteral("AAAA BBBB CCCC DDDD") << 8;
-    QTest::newRow("no space: break at the limit") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << 8;
-    QTest::newRow("existing breaks restart the count")
-        << QStringLiteral("ABCDEF\nGHIJKL\r\nMNOPQR") << 7;
-    QTest::newRow("emoji never split") << Repeated(QStringLiteral("\U0001F600"), 40) << 7;
+    QTest::newRow("short line") << QStringLiteral("JOHN SMITH");
+    QTest::newRow("long line of words") << Repeated(QStringLiteral("SHOULD I GO "), 9000);
+    QTest::newRow("long line without a space") << Repeated(QStringLiteral("ZODARA"), 5000);
+    QTest::newRow("long lines between short ones")
+        << QStringLiteral("FIRST\n") + Repeated(QStringLiteral("AB "), 3000)
+            + QStringLiteral("\nMIDDLE\n") + Repeated(QStringLiteral("CD"), 3000)
+            + QStringLiteral("\nLAST");
+    QTest::newRow("emoji, never split") << Repeated(QStringLiteral("\U0001F600"), 3000);
 }
 
-void TestHostileInput::longLinesAreBrokenWithoutLosingCharacters()
+void TestHostileInput::longLinesAreKeptAsPasted()
 {
     QFETCH(QString, text);
-    QFETCH(int, maxLine);
-    const QString broken = WithShortLines(text, maxLine);
+    main_ = new MainWindow;
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));
+    box->setFocus();
+    QApplication::clipboard()->setText(text);
+    box->paste();
 
-    QString withoutAddedBreaks = broken;
-    withoutAddedBreaks.remove(QLatin1Char('\n'));
-    QString original = text;
-    original.remove(QLatin1Char('\n'));
-    QCOMPARE(withoutAddedBreaks, original);
-
-    const QStringList lines = broken.split(QRegularExpression(QStringLiteral("[\r\n]")));
-    for (const QString& line : lines) {
-        QVERIFY2(line.size() <= maxLine, qPrintable(line));
-        QVERIFY(line.isEmpty() || !line.back().isHighSurrogate());
+    QCOMPARE(box->text(), text);
+    // Copied back out, the text is the same again.
+    QApplication::clipboard()->clear();
+    box->selectAll();
+    box->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    // No line of the text box is long enough to freeze it, and none splits a character.
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() <= 2001);
+        QVERIFY(block.text().isEmpty() || !block.text().back().isHighSurrogate());
     }
+
+    // A line break typed into the middle of a long line is the user's, and stays.
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(box->document()->characterCount() / 2);
+    box->setTextCursor(cursor);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text().count(QLatin1Char('\n')), text.count(QLatin1Char('\n')) + 1);
 }
 
 QTEST_MAIN(TestHostileInput)

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "ReadingWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -342,6 +343,10 @@ void TestMainWindow::requestShowsPleaseWaitThenTheReading()
     QVERIFY(picMessage->isVisible());
     QCOMPARE(picMessage->findChild<QLabel*>(QStringLiteral("pi"))->text(),
              QStringLiteral("Please Wait"));
+    // A notification, which a screen reader speaks as it appears.
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(picMessage);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Please Wait"));
     QVERIFY(main->isVisible());
     QVERIFY(ReadingWindows().isEmpty());
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -45,6 +46,9 @@ private slots:
     void interpretationIsSelectableButReadOnly();
     void interpretationShowsWholeLines_data();
     void interpretationShowsWholeLines();
+    void noKeyIsTakenBeforeAssistiveTechnology();
+    void interpretationCaretFollowsTheKeys_data();
+    void interpretationCaretFollowsTheKeys();
     void interpretationNeverReachesTheClipboard_data();
     void interpretationNeverReachesTheClipboard();
 
@@ -84,11 +88,15 @@ void TestReadingWindow::showsTheReading_data()
     QTest::addColumn<float>("pictureDraw");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<bool>("hasInterpretation");
-    QTest::newRow("first degree, first picture") << 1 << 0.0f << "1\u00BA Aries" << true;
-    QTest::newRow("number is not the degree") << 44 << 0.5f << "14\u00BA Taurus" << true;
-    QTest::newRow("empty interpretation") << 174 << 0.3f << "24\u00BA Virgo" << false;
-    QTest::newRow("last degree, last picture") << 360 << 0.99999994f << "30\u00BA Pisces"
-                                               << true;
+    QTest::addColumn<QString>("spokenHeading");
+    QTest::newRow("first degree, first picture")
+        << 1 << 0.0f << "1\u00BA Aries" << true << "1 degree Aries";
+    QTest::newRow("number is not the degree")
+        << 44 << 0.5f << "14\u00BA Taurus" << true << "14 degrees Taurus";
+    QTest::newRow("empty interpretation")
+        << 174 << 0.3f << "24\u00BA Virgo" << false << "24 degrees Virgo";
+    QTest::newRow("last degree, last picture")
+        << 360 << 0.99999994f << "30\u00BA Pisces" << true << "30 degrees Pisces";
 }
 
 void TestReadingWindow::showsTheReading()
@@ -97,6 +105,7 @@ void TestReadingWindow::showsTheReading()
     QFETCH(float, pictureDraw);
     QFETCH(QString, heading);
     QFETCH(bool, hasInterpretation);
+    QFETCH(QString, spokenHeading);
     SharedRandom::SetDrawsForTesting([pictureDraw] { return pictureDraw; });
     const Reading reading = MakeReading(static_cast<std::int16_t>(number));
     ReadingWindow* display = OpenReading(static_cast<std::int16_t>(number));
@@ -115,6 +124,17 @@ void TestReadingWindow::showsTheReading()
     const auto* picture = display->findChild<QLabel*>(QStringLiteral("picSabian"));
     QCOMPARE(picture->pixmap().size(), QSize(125, 150));
     QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
+
+    // What a screen reader says: the degree in words, and the whole reading along with Back,
+    // which has the focus as the window opens.
+    const QString spokenNumber = QStringLiteral("Number %1").arg(number);
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->accessibleName(),
+             spokenHeading);
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->accessibleName(),
+             spokenNumber);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QCOMPARE(QApplication::focusWidget()->accessibleDescription(),
+             QStringLiteral("Zodara Reading: %1. %2 %3.").arg(spokenHeading, symbol, spokenNumber));
 }
 
 void TestReadingWindow::picturesAreSharpAtEveryScale_data()
@@ -179,6 +199,8 @@ void TestReadingWindow::keysChooseBackOrExit_data()
                                                  << false;
     QTest::newRow("Enter on the picture") << int(Qt::Key_Return) << 0 << "picSabian" << false;
     QTest::newRow("Enter on Exit") << int(Qt::Key_Return) << 0 << "cmdExit" << false;
+    QTest::newRow("keypad Enter in the interpretation")
+        << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "txtDesc" << false;
     QTest::newRow("Esc right after opening") << int(Qt::Key_Escape) << 0 << "" << false;
     QTest::newRow("Esc in the interpretation") << int(Qt::Key_Escape) << 0 << "txtDesc"
                                                << false;
@@ -316,6 +338,72 @@ void TestReadingWindow::interpretationShowsWholeLines()
     QVERIFY(shown.size() >= 5);
     // Whatever does not fit is reached by scrolling.
     QCOMPARE(lastLineShown, endShown);
+}
+
+void TestReadingWindow::noKeyIsTakenBeforeAssistiveTechnology()
+{
+    // Qt hands a shortcut its key before a screen reader has seen it.
+    ReadingWindow* display = OpenReading(44);
+    QVERIFY(display->findChildren<QShortcut*>().isEmpty());
+}
+
+void TestReadingWindow::interpretationCaretFollowsTheKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("line");     // the line of the interpretation the caret is on
+    QTest::addColumn<int>("column");   // -1: the end of that line's text
+    QTest::addColumn<int>("selected"); // characters selected
+
+    QTest::newRow("Right") << QKeySequence(Qt::Key_Right) << 0 << 1 << 0;
+    QTest::newRow("Down") << QKeySequence(Qt::Key_Down) << 1 << 0 << 0;
+    QTest::newRow("Down, Down, Up") << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Up) << 1
+                                    << 0 << 0;
+    QTest::newRow("End") << QKeySequence(Qt::Key_End) << 0 << -1 << 0;
+    QTest::newRow("Down, Home") << QKeySequence(Qt::Key_Down, Qt::Key_Home) << 1 << 0 << 0;
+    QTest::newRow("Ctrl+End, Ctrl+Home")
+        << QKeySequence(Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home)
+        << 0 << 0 << 0;
+    QTest::newRow("Ctrl+Right") << QKeySequence(Qt::ControlModifier | Qt::Key_Right) << 0
+                                << static_cast<int>(QStringLiteral("Kindness ").size()) << 0;
+    QTest::newRow("Shift+End selects")
+        << QKeySequence(Qt::ShiftModifier | Qt::Key_End) << 0 << -1 << -1;
+}
+
+void TestReadingWindow::interpretationCaretFollowsTheKeys()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, selected);
+    const QString elsewhere = QStringLiteral("copied in another program");
+    QGuiApplication::clipboard()->setText(elsewhere);
+    ReadingWindow* display = OpenReading(20); // "Kindness in hard times ..."
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    txtDesc->setFocus(Qt::TabFocusReason);
+    // The caret is drawn, and a screen reader told where it stands.
+    QVERIFY(txtDesc->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QSignalSpy moved(txtDesc, &QPlainTextEdit::cursorPositionChanged);
+
+    for (int i = 0; i < keys.count(); ++i) {
+        QTest::keyClick(txtDesc, keys[i].key(), keys[i].keyboardModifiers());
+    }
+
+    const QTextCursor caret = txtDesc->textCursor();
+    const QTextLayout* layout = caret.block().layout();
+    const QTextLine caretLine = layout->lineForTextPosition(caret.positionInBlock());
+    QCOMPARE(caretLine.lineNumber(), line);
+    // The end of a wrapped line is before the space at which it wraps.
+    const QString lineText =
+        caret.block().text().mid(caretLine.textStart(), caretLine.textLength());
+    const int expectedColumn = column >= 0
+        ? column
+        : static_cast<int>(lineText.size() - (lineText.endsWith(QLatin1Char(' ')) ? 1 : 0));
+    QCOMPARE(caret.positionInBlock() - caretLine.textStart(), expectedColumn);
+    const int expectedSelection = selected < 0 ? expectedColumn : selected;
+    QCOMPARE(caret.selectionEnd() - caret.selectionStart(), expectedSelection);
+    QVERIFY(moved.count() > 0 || (line == 0 && column == 0));
+    QCOMPARE(QGuiApplication::clipboard()->text(), elsewhere);
+    QVERIFY(display->isVisible());
 }
 
 void TestReadingWindow::interpretationNeverReachesTheClipboard_data()

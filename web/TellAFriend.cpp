@@ -40,18 +40,50 @@ static_assert(4 + kLongestReferralAddress + 9 <= 8190,
 
 struct RequiredValue {
     QString Referral::*field;
-    const char* placeholder;
+    const char* placeholder; // the box's name as well
     const char* message;
+    int maxLength;
 };
 
 // The order of the checks is the order in which the user is told what is missing.
 constexpr std::array<RequiredValue, 5> kRequiredValues = {{
-    {&Referral::Name, "Your Name", "Please Enter Your Name"},
-    {&Referral::Email, "Your Email Address", "Please Enter Your Email"},
-    {&Referral::Message, "Your Message", "Please Enter Your Message"},
-    {&Referral::FriendName, "Friend's Name", "Please Enter Your Friend's Name"},
-    {&Referral::FriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email"},
+    {&Referral::Name, "Your Name", "Please Enter Your Name", kMaxNameLength},
+    {&Referral::Email, "Your Email Address", "Please Enter Your Email", kMaxEmailLength},
+    {&Referral::Message, "Your Message", "Please Enter Your Message", kMaxMessageLength},
+    {&Referral::FriendName, "Friend's Name", "Please Enter Your Friend's Name", kMaxNameLength},
+    {&Referral::FriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email",
+     kMaxEmailLength},
 }};
+
+// A line break goes as CR LF but is one character of the box, and of its limit.
+qsizetype LengthInTheBox(const QString& value)
+{
+    return value.size() - value.count(QLatin1String("\r\n"));
+}
+
+QString MissingValueMessage()
+{
+    for (const RequiredValue& required : kRequiredValues) {
+        // The rule speaks of the trimmed value, whoever filled the referral.
+        const QString value = TrimSpaces(CurrentReferral().*required.field);
+        if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
+            return QString::fromLatin1(required.message);
+        }
+    }
+    return {};
+}
+
+QString OverLongValueMessage()
+{
+    for (const RequiredValue& required : kRequiredValues) {
+        if (LengthInTheBox(CurrentReferral().*required.field) > required.maxLength) {
+            return QStringLiteral("Please Shorten %1 to %2 Characters or Fewer")
+                .arg(QLatin1String(required.placeholder))
+                .arg(required.maxLength);
+        }
+    }
+    return {};
+}
 
 QByteArray& StoredAddress()
 {
@@ -85,15 +117,14 @@ QByteArray ReferralAddress(const Referral& referral)
 
 QString SubmitReferral()
 {
-    const Referral& referral = CurrentReferral();
-    for (const RequiredValue& required : kRequiredValues) {
-        // The rule speaks of the trimmed value, whoever filled the referral.
-        const QString value = TrimSpaces(referral.*required.field);
-        if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
-            return QString::fromLatin1(required.message);
-        }
+    QString refusal = MissingValueMessage();
+    if (refusal.isEmpty()) {
+        refusal = OverLongValueMessage();
     }
-    StoredAddress() = ReferralAddress(referral);
+    if (!refusal.isEmpty()) {
+        return refusal;
+    }
+    StoredAddress() = ReferralAddress(CurrentReferral());
     OpenAddress(StoredAddress());
     return {};
 }

@@ -16,10 +16,11 @@ struct Referral {
     QString FriendEmail;  // taf5
 };
 
-// The longest value that each box of the referral takes, in UTF-16 code units (a line break
+// The longest value that a referral carries from each box, in UTF-16 code units (a line break
 // in the message counts as one). Together they keep the longest referral address within one
 // request line of 8 KB, which web servers commonly accept; a longer address could be refused
-// by the site or never reach the browser, and the referral would be lost.
+// by the site or never reach the browser, and the referral would be lost. A longer value is
+// refused with a message that names its box, and stays in the box for the user to shorten.
 inline constexpr int kMaxNameLength = 50;     // the user's and the friend's name
 inline constexpr int kMaxEmailLength = 254;   // the longest address that mail can deliver to
 inline constexpr int kMaxMessageLength = 250;
@@ -33,9 +34,9 @@ const QByteArray& LastReferralAddress();
 // plain ASCII and no value can add, cut or change a parameter.
 QByteArray ReferralAddress(const Referral& referral);
 
-// Checks the current referral and, when every value, trimmed, is given and is not its box's
-// placeholder, opens its address. Returns the message that refuses it, or an empty text when
-// it was sent.
+// Checks the current referral and, when every value, trimmed, is given, is not its box's
+// placeholder and is within its box's limit, opens its address. Returns the message that refuses
+// it, or an empty text when it was sent.
 QString SubmitReferral();
 
 } // namespace modTellAFriend

@@ -12,6 +12,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -39,22 +42,6 @@ const QString kDistinctEmails = QStringLiteral("Please Enter Distinct Email Addr
 const QString kProperEmail = QStringLiteral("Please Enter Proper Email Address");
 
 const char* const kPlaceholderProperty = "zodaraPlaceholder";
-
-// A paste cut at the box's limit can end halfway through a character outside the basic plane
-// (two code units): the text box keeps the first half, which the site would get as a
-// replacement character. The half goes as well, so that only whole characters stay.
-void KeepCharactersWholeAtTheLimit(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box] {
-        const QString text = box->text();
-        const int end = box->cursorPosition();
-        const bool halfAtCursor = end > 0 && text.at(end - 1).isHighSurrogate()
-            && (end == text.size() || !text.at(end).isLowSurrogate());
-        if (text.size() == box->maxLength() && halfAtCursor) {
-            box->backspace();
-        }
-    });
-}
 
 bool IsProperEmail(const QString& address)
 {
@@ -91,6 +78,8 @@ ExitScreen::ExitScreen()
     palette.setColor(QPalette::WindowText, Colours::Black);
     setPalette(palette);
     setAutoFillBackground(true);
+    // A plain widget would be announced as a filler, without its title.
+    ExposeAs(this, QAccessible::Window);
 
     auto* picExitScreenIcon = new QLabel(this);
     picExitScreenIcon->setObjectName(QStringLiteral("picExitScreenIcon"));
@@ -145,6 +134,9 @@ ExitScreen::ExitScreen()
     SharedRandom::SeedFromClock();
     const int k = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
     Label2->setText(SupportTexts().at(k));
+    // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
+    // screen is for, and a screen reader passes over the labels of a window that opens.
+    cmdClose->setAccessibleDescription(Label2->text());
     // Above every ordinary window, browsers opened from its own links included. Set before
     // the window is first shown (changing flags later would hide it), and without activating
     // it: the show that follows activates it.
@@ -167,24 +159,19 @@ void ExitScreen::BuildReferralBox()
         box->setProperty(kPlaceholderProperty, placeholder);
         box->installEventFilter(this);
     };
-    auto addLine = [&](const char* name, Twips place, const QString& placeholder,
-                       int maxLength) {
+    auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
         auto* box = new QLineEdit(placeholder, Frame2);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
-        box->setMaxLength(maxLength);
-        KeepCharactersWholeAtTheLimit(box);
+        // Whatever is typed or pasted stays whole; the submit refuses what is too long.
+        box->setMaxLength(std::numeric_limits<int>::max());
         holdPlaceholder(box, placeholder);
         return box;
     };
-    using modTellAFriend::kMaxEmailLength;
-    using modTellAFriend::kMaxNameLength;
-    txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder, kMaxNameLength);
-    txtEmail_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder, kMaxEmailLength);
-    txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder,
-                             kMaxNameLength);
-    txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder,
-                              kMaxEmailLength);
+    txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
+    txtEmail_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder);
+    txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
+    txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
 
     QPushButton* cmdSubmit = AddButton(Frame2, "cmdSubmit", {1920, 1080, 3375, 285},
                                        QStringLiteral("Refer A Friend &Now"),
@@ -201,7 +188,6 @@ void ExitScreen::BuildReferralBox()
     // is part of the message that is sent.
     txtMessage_ = new MultiLineTextBox(Frame2);
     txtMessage_->setText(QStringLiteral("Your Message\n"));
-    txtMessage_->setMaxLength(modTellAFriend::kMaxMessageLength);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
     txtMessage_->setTabChangesFocus(true);
@@ -246,15 +232,21 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
             break;
         }
-        const QString trimmed = TrimSpaces(TextOf(watched));
-        if (event->type() == QEvent::FocusIn && trimmed == placeholder.toString()) {
-            SetTextOf(watched, {});
-        } else if (event->type() == QEvent::FocusOut && trimmed.isEmpty()) {
+        if (event->type() == QEvent::FocusIn) {
+            // The placeholder goes once Qt has told assistive technology of the new focus: a box
+            // whose text changes before that is taken by a screen reader as focused already, and
+            // its name is never said. A key that comes first clears it at once.
+            placeholderToClear_ = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, &ExitScreen::ClearPlaceholder);
+            break;
+        }
+        if (TrimSpaces(TextOf(watched)).isEmpty()) {
             SetTextOf(watched, placeholder.toString());
         }
         break;
     }
     case QEvent::KeyPress:
+        ClearPlaceholder();
         if ((watched == txtEmail_ || watched == txtFriendEmail_)
             && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
             MessageBoxes::Error(this, kNoSpaceInEmail);
@@ -266,6 +258,16 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ExitScreen::ClearPlaceholder()
+{
+    QWidget* box = placeholderToClear_;
+    placeholderToClear_.clear();
+    if (box && box->hasFocus()
+        && TrimSpaces(TextOf(box)) == box->property(kPlaceholderProperty).toString()) {
+        SetTextOf(box, {});
+    }
 }
 
 void ExitScreen::VisitHomePage()

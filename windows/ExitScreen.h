@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -27,6 +28,7 @@ protected:
 
 private:
     void BuildReferralBox();
+    void ClearPlaceholder();
     void VisitHomePage();
     void SubmitReferral();
     QString TextOf(QObject* box) const;
@@ -38,4 +40,6 @@ private:
     QLineEdit* txtFriendName_ = nullptr;
     QLineEdit* txtFriendEmail_ = nullptr;
     MultiLineTextBox* txtMessage_ = nullptr;
+    // The box that has just taken the focus, its placeholder still to be cleared.
+    QPointer<QWidget> placeholderToClear_;
 };

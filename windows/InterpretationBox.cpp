@@ -32,13 +32,43 @@ int LineHeight(const QFont& font)
     return static_cast<int>(std::ceil(line.height()));
 }
 
+struct CaretMove {
+    QKeySequence::StandardKey key;
+    QTextCursor::MoveOperation operation;
+    QTextCursor::MoveMode mode;
+};
+
+// The keys that move the caret, alone and with Shift to select.
+constexpr CaretMove kCaretMoves[] = {
+    {QKeySequence::MoveToPreviousChar, QTextCursor::Left, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToNextChar, QTextCursor::Right, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToNextWord, QTextCursor::WordRight, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToPreviousLine, QTextCursor::Up, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToNextLine, QTextCursor::Down, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToStartOfLine, QTextCursor::StartOfLine, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToEndOfLine, QTextCursor::EndOfLine, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToStartOfDocument, QTextCursor::Start, QTextCursor::MoveAnchor},
+    {QKeySequence::MoveToEndOfDocument, QTextCursor::End, QTextCursor::MoveAnchor},
+    {QKeySequence::SelectPreviousChar, QTextCursor::Left, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectNextChar, QTextCursor::Right, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectNextWord, QTextCursor::WordRight, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectPreviousLine, QTextCursor::Up, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectNextLine, QTextCursor::Down, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectStartOfDocument, QTextCursor::Start, QTextCursor::KeepAnchor},
+    {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
+};
+
 } // namespace
 
 InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
-    // Keyboard selection would go through the text control's selection-buffer path as well.
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The caret shows and moves with the keys, as a screen reader needs to read line by line.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setTabChangesFocus(true);
@@ -92,7 +122,26 @@ void InterpretationBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (MoveCaret(event)) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool InterpretationBox::MoveCaret(QKeyEvent* event)
+{
+    // Moved here rather than by the text control, which would publish a selection made with
+    // the keys to the X11 selection buffer.
+    for (const CaretMove& move : kCaretMoves) {
+        if (event->matches(move.key)) {
+            QTextCursor cursor = textCursor();
+            cursor.movePosition(move.operation, move.mode);
+            setTextCursor(cursor);
+            return true;
+        }
+    }
+    return false;
 }
 
 void InterpretationBox::mousePressEvent(QMouseEvent* event)

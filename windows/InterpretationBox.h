@@ -2,10 +2,11 @@
 
 #include <QPlainTextEdit>
 
-// The reading window's interpretation box: read-only, scrolling, its text selectable with the
-// mouse and Ctrl+A, but the text never leaves the program. Copy and cut keys, the context
-// menu, dragging and the X11 selection buffer are all closed to it, and the clipboard is never
-// touched, so whatever the user copied elsewhere stays where it is.
+// The reading window's interpretation box: read-only, scrolling, with a caret that the arrows,
+// Home and End move (with Shift they select) and that a screen reader follows. Its text can be
+// selected with the mouse, the keys and Ctrl+A, but never leaves the program: copy and cut keys,
+// the context menu, dragging and the X11 selection buffer are all closed to it, and the
+// clipboard is never touched, so whatever the user copied elsewhere stays where it is.
 // It shows whole lines only: the text area is cut to a whole number of lines, and scrolling
 // moves by lines, so no line is ever cut at the bottom.
 class InterpretationBox final : public QPlainTextEdit {
@@ -25,4 +26,5 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 private:
     void FitWholeLines();
+    bool MoveCaret(QKeyEvent* event);
 };

@@ -83,6 +83,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     picMessage_->setGeometry(Twips{1800, 2040, 3015, 495}.pixels());
     picMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picMessage_->setAutoFillBackground(true);
+    // A screen reader speaks a notice as it appears; otherwise the pause would pass in silence.
+    ExposeAs(picMessage_, QAccessible::Notification);
     picMessage_->setAccessibleName(kPleaseWait);
     AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
              {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
@@ -148,7 +150,7 @@ void MainWindow::RequestReading()
         return;
     }
     // The number is fixed now; typing during the pause does not change this reading.
-    const QString text = txtName_->toPlainText();
+    const QString text = txtName_->text();
     const std::int16_t readingNumber = ComputeReadingNumber(std::u16string_view(
         reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!CheckCapitals(readingNumber)) {
@@ -166,7 +168,7 @@ void MainWindow::RequestReading()
 
 bool MainWindow::CheckInput()
 {
-    if (!txtName_->toPlainText().isEmpty()) {
+    if (!txtName_->text().isEmpty()) {
         return true;
     }
     MessageBoxes::Information(this, kEmptyText);

@@ -2,8 +2,7 @@
 
 #include <QPlainTextEdit>
 
-// A multi-line text box that gives back exactly the characters it holds, and holds no more
-// than a set number of them.
+// A multi-line text box that gives back exactly the characters it holds.
 class MultiLineTextBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,14 +14,4 @@ public:
     // a break between lines: the text box keeps no difference between them.
     QString text() const;
     void setText(const QString& text);
-
-    // The most characters the box takes, a line break counting as one. Typing stops there, and a
-    // paste goes in only as far as it fits, without splitting a character in two.
-    void setMaxLength(int maxLength);
-    int maxLength() const { return maxLength_; }
-
-private:
-    void CutToMaxLength();
-
-    int maxLength_ = -1;
 };

@@ -2,21 +2,27 @@
 
 #include <QPlainTextEdit>
 
-// Breaks every line longer than maxLine characters after its last space within the limit,
-// or at the limit when it has none. Adds line breaks only; no character is removed.
-QString WithShortLines(const QString& text, qsizetype maxLine);
-
 // The main window's text box: letters a to z typed on the keyboard go in as capitals, while
 // pasted text keeps its case. Enter starts a new line; Tab moves on to the next control.
 // Alt combinations are commands and type nothing.
-// A pasted line of many thousands of characters is broken into shorter lines: the text box
-// lays out each line as a whole, and one line of megabytes would freeze the window for
-// minutes. Line breaks are worth nothing, so the reading stays the same.
+// Text is kept exactly as typed or pasted. The text box lays out each of its lines as a whole,
+// and a pasted line of megabytes would freeze the window for minutes, so a long pasted line is
+// held in pieces of a few thousand characters, each shown from the start of a new row; the
+// pieces are one line of the text all the same, and give it back unbroken.
 class NameBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit NameBox(QWidget* parent = nullptr);
+
+    // The text as typed or pasted (toPlainText() would break it where a long line is cut into
+    // pieces).
+    QString text() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    QString TextBetween(int start, int end) const;
 };

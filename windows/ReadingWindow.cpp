@@ -5,12 +5,12 @@
 #include "Reading.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -29,6 +29,14 @@ LabelLook SilverText(double points, LabelSize size, Qt::Alignment alignment = Qt
 {
     return {ProgramFont(points, Bold), Colours::Silver, alignment | Qt::AlignTop,
             alignment == Qt::AlignHCenter, size};
+}
+
+// The heading as a screen reader should say it: "14 degrees Taurus". The ordinal sign of the
+// heading on screen is read out as a letter "o".
+QString SpokenHeading(const Reading& reading)
+{
+    const QString unit = reading.Degree == 1 ? QStringLiteral("degree") : QStringLiteral("degrees");
+    return QStringLiteral("%1 %2 %3").arg(reading.Degree).arg(unit, FromUtf8(reading.Sign));
 }
 
 LabelLook WhiteHeading()
@@ -118,7 +126,6 @@ ReadingWindow::ReadingWindow()
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
 
     BuildMenus();
-    BuildKeys();
     setTabOrder(cmdOK_, cmdExit_);
     setTabOrder(cmdExit_, txtDesc_);
     setTabOrder(txtDesc_, picSabian_);
@@ -136,27 +143,38 @@ void ReadingWindow::BuildMenus()
                           [this] { AboutWindow::ShowModal(this); });
 }
 
-void ReadingWindow::BuildKeys()
+void ReadingWindow::keyPressEvent(QKeyEvent* event)
 {
     // Exit is the window's cancel button (Esc) and its default button: Enter means Exit
-    // everywhere except on Back, which takes Enter for itself.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, this, [this] {
-            (focusWidget() == cmdOK_ ? cmdOK_ : cmdExit_)->click();
-        });
+    // wherever the focused control leaves it unused (Back and Exit click themselves). Handled
+    // here, as the key comes up from the focused control, rather than as shortcuts: Qt gives a
+    // shortcut its key before a screen reader has seen it, and keypad Enter is a screen
+    // reader's own command.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        cmdExit_->click();
+        return;
     }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ReadingWindow::Fill(const Reading& reading)
 {
+    const QString spokenHeading = SpokenHeading(reading);
+    const QString spokenNumber = QStringLiteral("Number ") + FromUtf8(NumberText(reading));
     lblName_->setText(FromUtf8(HeadingText(reading)));
+    lblName_->setAccessibleName(spokenHeading);
     lblName_->adjustSize();
     lblSabianSymbolMeaning_->setText(FromUtf8(reading.Symbol));
     lblNumber_->setText(FromUtf8(NumberText(reading)));
+    lblNumber_->setAccessibleName(spokenNumber);
     lblNumber_->adjustSize();
+    // A screen reader speaks the focused control and its description when the window opens,
+    // and passes over short labels: Back, which has the focus then, carries the reading.
+    cmdOK_->setAccessibleDescription(QStringLiteral("Zodara Reading: %1. %2 %3.")
+                                         .arg(spokenHeading, FromUtf8(reading.Symbol),
+                                              spokenNumber));
     txtDesc_->setPlainText(FromUtf8(reading.Interpretation));
     picSabian_->setPixmap(ReadingPicture(reading.PictureIndex, picSabian_->devicePixelRatioF()));
     picSabian_->adjustSize();

@@ -38,12 +38,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ReadingWindow();
     void Fill(const Reading& reading);
     void BuildMenus();
-    void BuildKeys();
 
     QLabel* lblName_ = nullptr;
     QLabel* lblSabianSymbolMeaning_ = nullptr;

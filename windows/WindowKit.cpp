@@ -3,6 +3,7 @@
 #include "WebPages.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -33,6 +34,18 @@ namespace {
 
 // The look the whole program is drawn in.
 const QString kLookStyle = QStringLiteral("Fusion");
+
+const char* const kAccessibleRoleProperty = "zodaraAccessibleRole";
+
+QAccessibleInterface* InterfaceWithGivenRole(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QVariant role = widget ? widget->property(kAccessibleRoleProperty) : QVariant();
+    if (!role.isValid()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
 
 // Enter and keypad Enter click the push button that has the focus, as Space does, in every
 // window: Qt gives Enter to a focused button only in dialogs or when the button is made a
@@ -189,6 +202,16 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
         label->adjustSize();
     }
     return label;
+}
+
+void ExposeAs(QWidget* widget, QAccessible::Role role)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(InterfaceWithGivenRole);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    widget->setProperty(kAccessibleRoleProperty, static_cast<int>(role));
 }
 
 void ShowAsLink(QWidget* link)

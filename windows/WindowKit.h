@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
@@ -90,6 +91,11 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
 
 // A label that opens a page: underlined like a link, with the pointing-hand pointer.
 void ShowAsLink(QWidget* link);
+
+// Tells assistive technology what a widget is when Qt cannot tell from its class: a plain
+// widget that is a window, a frame that is a notice. Set first: giving the widget an
+// accessible name or description fixes what it is.
+void ExposeAs(QWidget* widget, QAccessible::Role role);
 
 // Keeps a word-wrapped label's text on one line: a text wider than the label has its letters set
 // just so much closer together that it fits. Meant for a line that the layout drew as one and

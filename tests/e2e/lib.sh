@@ -38,6 +38,9 @@ BROWSER_SETTINGS_LOG="$E2E_DIR/browser-settings.log"
 XVFB_PID=""
 OPENBOX_PID=""
 ZODARA_PIDS=""
+# Further programs that a journey starts for the desktop (a session bus, a screen reader), ended
+# after the program and before the desktop, the last started first.
+DESKTOP_PIDS=""
 
 # ---------------------------------------------------------------------------------------------
 # Reporting
@@ -104,6 +107,10 @@ cleanup() {
         kill -TERM "$pid" 2>/dev/null
     done
     for pid in $ZODARA_PIDS; do
+        poll_until 5 ended "$pid" || kill -KILL "$pid" 2>/dev/null
+    done
+    for pid in $DESKTOP_PIDS; do
+        kill -TERM "$pid" 2>/dev/null
         poll_until 5 ended "$pid" || kill -KILL "$pid" 2>/dev/null
     done
     [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The exit screen's refer-a-friend box: a submit with the boxes untouched is refused with a
 # message; a filled-in submit sends one address that carries every value percent-encoded
-# (RFC 3986: UTF-8, upper-case hex), hostile characters included.
+# (RFC 3986: UTF-8, upper-case hex), hostile characters included; a value longer than its box
+# allows is refused with a message and stays in the box, whole.
 . "$(dirname "$0")/lib.sh" "$@"
 
 EXIT_H=4725
@@ -86,6 +87,24 @@ step "a click on the submit button sends the same referral again"
 # shellcheck disable=SC2086
 click_twips "$exit_screen" $EXIT_H $SUBMIT_AT
 expect_next_address "$expected" "the referral sent again"
+
+step "an over-long friend's name is refused with a message and stays in its box"
+# From the submit button, which the click left with the focus, Tab goes to the e-mail, the
+# friend's e-mail and then the friend's name.
+long_name=$(printf 'N%.0s' $(seq 10000))
+printf '%s' "$long_name" | xclip -selection clipboard -i
+press Tab Tab Tab ctrl+a ctrl+v
+press alt+n
+wait_message_box "$ZPID"
+wait_active "$BOX"
+# What the message says is checked where a screen reader reads it out (screen_reader.sh).
+press Return
+wait_for 10 "the message box to close" no_message_box "$ZPID"
+expect_no_further_address
+wait_active "$exit_screen"
+press Tab Tab Tab ctrl+a ctrl+c
+kept() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$long_name" ]; }
+wait_for 5 "the friend's name box to hold all 10,000 characters pasted" kept
 
 step "Exit ends the program"
 press alt+x
