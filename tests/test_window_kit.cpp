@@ -9,18 +9,19 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
 
-// The first row of the frame's top border line, found where no caption stands: near the
-// frame's right end.
-int TopLineRow(const QImage& picture, QRgb background)
+// The first row of the frame's top border line, its dark line, found where no caption stands:
+// near the frame's right end.
+int TopLineRow(const QImage& picture)
 {
     const int x = picture.width() - 10;
     for (int y = 0; y < picture.height(); ++y) {
-        if (picture.pixel(x, y) != background) {
+        if (QColor(picture.pixel(x, y)) == Colours::EdgeShadow) {
             return y;
         }
     }
@@ -141,17 +142,29 @@ void TestWindowKit::framesHaveAnEtchedBorder()
     QFETCH(QString, frame);
     QFETCH(QString, caption);
     auto* box = Control<QWidget>(window, frame);
-    const QImage picture = box->grab().toImage();
+    // As the window shows it: some frames reach a pixel past the window's edge, and the
+    // border must stand where the frame is cut off.
+    QWidget* shownIn = box->window();
+    const QRect place(box->mapTo(shownIn, QPoint(0, 0)), box->size());
+    const QImage picture = shownIn->grab(place.intersected(shownIn->rect())).toImage();
     const QRgb background = box->palette().color(QPalette::Window).rgb();
+    const QRgb surroundings = box->parentWidget()->palette().color(QPalette::Window).rgb();
     const int width = picture.width();
     const int height = picture.height();
 
-    const int top = TopLineRow(picture, background);
+    const int top = TopLineRow(picture);
     if (caption.isEmpty()) {
         QCOMPARE(top, 0);
     } else {
         // The line runs through the caption, below the frame's top.
         QVERIFY2(top > 0 && top < box->fontMetrics().height(), qPrintable(QString::number(top)));
+        // The frame's colour starts at the line: above it, away from the caption, what lies
+        // around the frame shows.
+        if (surroundings != background) {
+            for (int y = 0; y < top; ++y) {
+                QCOMPARE(QColor(picture.pixel(width - 10, y)), QColor(surroundings));
+            }
+        }
     }
     // Each side: an outer and an inner line, both standing out from the background and unlike
     // each other; the dark one above and left on the outside, below and right on the inside.
@@ -196,7 +209,7 @@ void TestWindowKit::captionStandsOnTheTopLine()
     auto* box = Control<EtchedFrame>(window, frame);
     const QImage picture = box->grab().toImage();
     const QRgb background = box->palette().color(QPalette::Window).rgb();
-    const int top = TopLineRow(picture, background);
+    const int top = TopLineRow(picture);
     const int captionHeight = box->fontMetrics().height();
 
     // Above the line stands nothing but the caption's upper half.
@@ -229,8 +242,15 @@ void TestWindowKit::scrollBarArrowsStandOut()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
-    QScrollBar* bar = Control<QAbstractScrollArea>(window, box)->verticalScrollBar();
+    auto* area = Control<QAbstractScrollArea>(window, box);
+    // The interpretation's bar is greyed while the whole text is in view; a long text gives
+    // it something to move.
+    if (auto* text = qobject_cast<QPlainTextEdit*>(area); text && text->isReadOnly()) {
+        text->setPlainText(QStringLiteral("line\n").repeated(40));
+    }
+    QScrollBar* bar = area->verticalScrollBar();
     QVERIFY(bar->isVisible());
+    QVERIFY(bar->isEnabled());
     // The middle of the top arrow button: its arrow on its face.
     const QImage button = bar->grab(QRect(0, 0, bar->width(), bar->width())).toImage();
     const QRect middle = button.rect().adjusted(3, 3, -3, -3);

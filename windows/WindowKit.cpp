@@ -224,7 +224,23 @@ EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent)
     if (!caption_.isEmpty()) {
         setAccessibleName(caption_);
     }
+    // The frame fills only what lies within its border and behind its caption; above the top
+    // line the window around it shows.
+    setAutoFillBackground(false);
 }
+
+namespace {
+// A one-pixel outline made of filled rectangles: on a screen scaled by a fraction, filled
+// edges fall on the same device pixels as those of the controls beside them, while a pen's
+// line straddles the edge and can vanish in rounding.
+void OutlineRect(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+}
+} // namespace
 
 void EtchedFrame::paintEvent(QPaintEvent*)
 {
@@ -232,12 +248,16 @@ void EtchedFrame::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     // With a caption, the border's top line runs through the middle of the caption.
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2 - 1;
-    const int lineWidth = width() - 2;
-    const int lineHeight = height() - 2 - top;
-    painter.setPen(Colours::EdgeShadow);
-    painter.drawRect(0, top, lineWidth, lineHeight);
-    painter.setPen(Colours::EdgeLight);
-    painter.drawRect(1, top + 1, lineWidth, lineHeight);
+    // A frame that reaches past the edge of what holds it draws its border where it is cut
+    // off, so that no side goes missing.
+    QRect shown = rect();
+    if (parentWidget()) {
+        shown &= QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+    }
+    const QRect border(shown.left(), top, shown.width(), shown.bottom() + 1 - top);
+    painter.fillRect(border, palette().window());
+    OutlineRect(painter, border.adjusted(0, 0, -1, -1), Colours::EdgeShadow);
+    OutlineRect(painter, border.adjusted(1, 1, 0, 0), Colours::EdgeLight);
     if (caption_.isEmpty()) {
         return;
     }
@@ -260,7 +280,6 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor backg
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, captionColour);
     frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
     return frame;
 }
 
