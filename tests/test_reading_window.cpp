@@ -328,8 +328,8 @@ namespace {
 // How often a line of device pixels turns from light to dark or back.
 int LightDarkChanges(const QImage& picture, QPoint from, QPoint to)
 {
-    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
-                      (to.y() > from.y()) - (to.y() < from.y()));
+    const QPoint step(
+        (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
     int changes = 0;
     bool light = qGray(picture.pixel(from)) > 128;
     for (QPoint at = from; at != to; at += step) {
@@ -361,27 +361,28 @@ void TestReadingWindow::interpretationBoxHasCleanEdges()
     const qreal ratio = picture.devicePixelRatio();
     const QRect box(txtDesc->mapTo(display, QPoint(0, 0)), txtDesc->size());
     const QRect bar(txtDesc->verticalScrollBar()->mapTo(display, QPoint(0, 0)),
-                    txtDesc->verticalScrollBar()->size());
+        txtDesc->verticalScrollBar()->size());
     auto device = [ratio](int x, int y) { return QPoint(qRound(x * ratio), qRound(y * ratio)); };
 
     // From the dark frame around, through the white margin left of the text, out again: one
     // change at each edge and nothing else.
     const int margin = box.left() + 2;
-    QCOMPARE(LightDarkChanges(picture, device(margin, box.top() - 2),
-                              device(margin, box.bottom() + 2)),
-             2);
+    QCOMPARE(
+        LightDarkChanges(picture, device(margin, box.top() - 2), device(margin, box.bottom() + 2)),
+        2);
     // Along the empty row above the text, from the frame to the scroll bar.
     const int aboveText = box.top() + txtDesc->frameWidth();
-    QCOMPARE(LightDarkChanges(picture, device(box.left() - 2, aboveText),
-                              device(bar.left() - 1, aboveText)),
-             1);
+    QCOMPARE(LightDarkChanges(
+                 picture, device(box.left() - 2, aboveText), device(bar.left() - 1, aboveText)),
+        1);
     // From the scroll bar's face out through the box's right edge, and down through its bottom.
     const QPoint face = bar.center();
-    QCOMPARE(LightDarkChanges(picture, device(face.x(), face.y()), device(box.right() + 2, face.y())),
-             1);
+    QCOMPARE(
+        LightDarkChanges(picture, device(face.x(), face.y()), device(box.right() + 2, face.y())),
+        1);
     QCOMPARE(LightDarkChanges(picture, device(bar.left() + 2, bar.bottom() - 2),
-                              device(bar.left() + 2, box.bottom() + 2)),
-             1);
+                 device(bar.left() + 2, box.bottom() + 2)),
+        1);
 }
 
 void TestReadingWindow::interpretationNeverReachesTheClipboard_data()

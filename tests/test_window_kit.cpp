@@ -1,17 +1,26 @@
 // What the windows share in their looks, checked where the windows use it: frames with an
 // etched border and their captions on the top line, the frames' names for a screen reader,
-// and scroll bars that look like the desktop's whatever frame they sit in.
+// the focus seen at every tab stop, and scroll bars that look like the desktop's whatever
+// frame they sit in.
 
 #include "TestSupport.h"
 
+#include "MessageBoxes.h"
 #include "WindowKit.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +76,12 @@ private slots:
     void framesHaveAnEtchedBorder();
     void captionStandsOnTheTopLine_data();
     void captionStandsOnTheTopLine();
+
+    void focusStandsOutAtEveryTabStop_data();
+    void focusStandsOutAtEveryTabStop();
+
+    void messageBoxIconsAreSharp_data();
+    void messageBoxIconsAreSharp();
 
     void scrollBarArrowsStandOut_data();
     void scrollBarArrowsStandOut();
@@ -227,6 +242,184 @@ void TestWindowKit::captionStandsOnTheTopLine()
         QVERIFY(HasBackgroundBetween(picture, row, upper.right() + 1, upper.right() + 6,
                                      background));
     }
+}
+
+namespace {
+
+// Contrast ratio of two colours as the Web Content Accessibility Guidelines define it.
+double Contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb rgb) {
+        auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb))
+            + 0.0722 * linear(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The middle of each side of a rectangle, `out` pixels outside it, in device pixels.
+QList<QPoint> AroundSides(const QRect& rect, double out, qreal ratio)
+{
+    const QPointF centre = QRectF(rect).center();
+    const QList<QPointF> points = {
+        { centre.x(), rect.top() - out },
+        { centre.x(), rect.bottom() + 1 + out },
+        { rect.left() - out, centre.y() },
+        { rect.right() + 1 + out, centre.y() },
+    };
+    QList<QPoint> device;
+    for (const QPointF& point : points) {
+        device << QPoint(int(point.x() * ratio), int(point.y() * ratio));
+    }
+    return device;
+}
+
+} // namespace
+
+void TestWindowKit::focusStandsOutAtEveryTabStop_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("ringed"); // what the ring goes around
+    QTest::addColumn<QString>("elsewhere"); // a control far from it, to take the focus away
+    QTest::newRow("main: text box, as the window opens") << "main"
+                                                         << "txtName"
+                                                         << "txtName"
+                                                         << "cmdNext";
+    QTest::newRow("main: request button") << "main"
+                                          << "cmdNext"
+                                          << "cmdNext"
+                                          << "txtName";
+    QTest::newRow("reading: Back, as the window opens") << "reading"
+                                                        << "cmdOK"
+                                                        << "cmdOK"
+                                                        << "txtDesc";
+    QTest::newRow("reading: Exit") << "reading"
+                                   << "cmdExit"
+                                   << "cmdExit"
+                                   << "txtDesc";
+    QTest::newRow("reading: interpretation") << "reading"
+                                             << "txtDesc"
+                                             << "txtDesc"
+                                             << "cmdOK";
+    QTest::newRow("reading: picture") << "reading"
+                                      << "picSabian"
+                                      << "picSabian"
+                                      << "cmdOK";
+    QTest::newRow("exit: Exit, as the window opens") << "exit"
+                                                     << "cmdClose"
+                                                     << "cmdClose"
+                                                     << "txtName";
+    QTest::newRow("exit: visit button") << "exit"
+                                        << "Check1"
+                                        << "Check1"
+                                        << "txtName";
+    QTest::newRow("exit: icon") << "exit"
+                                << "picExitScreenIcon"
+                                << "picExitScreenIcon"
+                                << "txtName";
+    QTest::newRow("exit: your name, on navy") << "exit"
+                                              << "txtName"
+                                              << "txtName"
+                                              << "cmdClose";
+    QTest::newRow("exit: Refer A Friend Now, on navy") << "exit"
+                                                       << "cmdSubmit"
+                                                       << "cmdSubmit"
+                                                       << "cmdClose";
+    QTest::newRow("exit: your e-mail, on navy") << "exit"
+                                                << "txtEmail"
+                                                << "txtEmail"
+                                                << "cmdClose";
+    QTest::newRow("exit: friend's e-mail, on navy") << "exit"
+                                                    << "txtFriendEmail"
+                                                    << "txtFriendEmail"
+                                                    << "cmdClose";
+    QTest::newRow("exit: friend's name, on navy") << "exit"
+                                                  << "txtFriendName"
+                                                  << "txtFriendName"
+                                                  << "cmdClose";
+    // The message box lies out of sight below its frame: the frame shows the focus.
+    QTest::newRow("exit: message, out of sight") << "exit"
+                                                 << "txtMessage"
+                                                 << "Frame2"
+                                                 << "cmdClose";
+}
+
+// Every pixel just around the focused control differs from the same pixel without the focus
+// by at least 3 to 1, on every side.
+void TestWindowKit::focusStandsOutAtEveryTabStop()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, ringed);
+    QFETCH(QString, elsewhere);
+    QWidget* shown = OpenShownWindow(window);
+    auto* focused = shown->findChild<QWidget*>(control);
+    // The control that has the focus as the window opens is taken as it is.
+    if (!focused->hasFocus()) {
+        focused->setFocus(Qt::TabFocusReason);
+    }
+    QTRY_VERIFY(focused->hasFocus());
+    QCoreApplication::processEvents();
+    const QImage withFocus = shown->grab().toImage();
+    shown->findChild<QWidget*>(elsewhere)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage without = shown->grab().toImage();
+
+    auto* around = shown->findChild<QWidget*>(ringed);
+    const QRect place(around->mapTo(shown, QPoint(0, 0)), around->size());
+    // Both rows of the ring, on all four sides.
+    for (const double out : { 0.5, 1.5 }) {
+        for (const QPoint& at : AroundSides(place, out, withFocus.devicePixelRatio())) {
+            const double contrast = Contrast(withFocus.pixel(at), without.pixel(at));
+            QVERIFY2(contrast >= 3.0,
+                qPrintable(
+                    QStringLiteral("%1 with the focus, %2 without "
+                                   "at %3,%4: %5 to 1")
+                        .arg(QColor(withFocus.pixel(at)).name(), QColor(without.pixel(at)).name())
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(contrast, 0, 'f', 2)));
+        }
+    }
+}
+
+void TestWindowKit::messageBoxIconsAreSharp_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information") << int(QMessageBox::Information);
+    QTest::newRow("error") << int(QMessageBox::Critical);
+}
+
+// Also run at 2 times (see CMakeLists.txt), where the look's own 32-pixel icons were shown
+// blown up.
+void TestWindowKit::messageBoxIconsAreSharp()
+{
+    QFETCH(int, icon);
+    QPixmap shown;
+    int kind = QMessageBox::NoIcon;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        kind = box->icon();
+        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap();
+        box->accept();
+    });
+    if (icon == QMessageBox::Critical) {
+        MessageBoxes::Error(nullptr, QStringLiteral("text"));
+    } else {
+        MessageBoxes::Information(nullptr, QStringLiteral("text"));
+    }
+    // The box still tells what kind of message it is.
+    QCOMPARE(kind, icon);
+    const qreal ratio = qApp->devicePixelRatio();
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.size(), QSize(32, 32) * ratio);
 }
 
 void TestWindowKit::scrollBarArrowsStandOut_data()

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 
 // The pictures and icons are compiled into this static library and must be registered once.
@@ -93,6 +95,74 @@ QStyle* ScrollBarStyle()
     return style;
 }
 
+// Relative luminance of a colour, as the Web Content Accessibility Guidelines reckon it.
+double Luminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The ring around the control that has the keyboard focus, in black or white, whichever stands
+// out more from the colour around the control.
+class FocusRing final : public QFocusFrame {
+public:
+    using QFocusFrame::QFocusFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QWidget* around = parentWidget();
+        if (!widget() || !around) {
+            return;
+        }
+        const QColor surroundings = around->palette().color(around->backgroundRole());
+        const QColor colour = ContrastRatio(Colours::Black, surroundings)
+                >= ContrastRatio(Colours::White, surroundings)
+            ? Colours::Black
+            : Colours::White;
+        // The ring fills the room between the frame's edge and the control; filled areas stay
+        // whole on screens scaled by a fraction.
+        const QRect control(widget()->mapTo(around, QPoint(0, 0)) - pos(), widget()->size());
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), control.top(), colour);
+        painter.fillRect(0, control.bottom() + 1, width(), height() - control.bottom() - 1, colour);
+        painter.fillRect(0, control.top(), control.left(), control.height(), colour);
+        painter.fillRect(control.right() + 1, control.top(), width() - control.right() - 1,
+            control.height(), colour);
+    }
+};
+
+// Puts the one focus ring of the program around each control that takes the keyboard focus.
+void RingTheFocus(QWidget* focused)
+{
+    static QPointer<FocusRing> ring;
+    if (!focused) {
+        return;
+    }
+    // A control that lies wholly outside what holds it (the referral box's message) cannot
+    // show a ring; the nearest control around it that can be seen takes the ring instead.
+    QWidget* ringed = focused;
+    while (!ringed->isWindow() && ringed->parentWidget()
+        && !ringed->parentWidget()->rect().intersects(ringed->geometry())) {
+        ringed = ringed->parentWidget();
+    }
+    // The ring lives among the controls of the window it is in and goes with that window.
+    if (!ring) {
+        ring = new FocusRing(ringed);
+    }
+    ring->setWidget(ringed);
+}
+
 } // namespace
 
 int Twips::ToPixels(int twips)
@@ -127,6 +197,12 @@ void PrepareApplicationLook()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
     QApplication::setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     QApplication::setWindowIcon(ProgramIcon());
+    static bool focusRinged = false;
+    if (!focusRinged) {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+            [](QWidget*, QWidget* now) { RingTheFocus(now); });
+        focusRinged = true;
+    }
 }
 
 QIcon ProgramIcon()

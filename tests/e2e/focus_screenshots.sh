@@ -3,7 +3,7 @@
 # and the exit screen with the focus on each of their tab stops in turn, at 100 % and 200 %,
 # and the interpretation box at 125 % and 150 %, once with a text that fits and once with one
 # that scrolls. Each picture is cut to its window (the interpretation box to itself and its
-# surroundings), so the pictures stay small.
+# surroundings) and kept to 64 colours, so the pictures stay small.
 # Not a test. Needs what the journeys need, plus ImageMagick (Debian: imagemagick).
 # Usage: tests/e2e/focus_screenshots.sh BUILD_DIR/zodara [OUTPUT_DIR]
 #   OUTPUT_DIR defaults to docs/screenshots/focus.
@@ -43,7 +43,8 @@ shoot() {
         h=$(( $(scaled $(($7 / 15))) + 2 * margin ))
         /usr/bin/convert "$file" -crop "${w}x${h}+${x}+${y}" +repage "$file"
     fi
-    /usr/bin/convert "$file" -strip "$file"
+    # 64 colours without dithering: plenty for the controls, and a fraction of the size.
+    /usr/bin/convert "$file" -strip +dither -colors 64 "PNG8:$file"
     echo "$file"
 }
 
