@@ -161,6 +161,12 @@ void RingTheFocus(QWidget* focused)
         ring = new FocusRing(ringed);
     }
     ring->setWidget(ringed);
+    // Where what holds the control would cut the ring short (the buttons of a message box fill
+    // their row), a part of a ring would look like a stray line: the look's own focus marking
+    // serves there.
+    if (ring->widget() && !ring->parentWidget()->rect().contains(ring->geometry())) {
+        ring->setWidget(nullptr);
+    }
 }
 
 } // namespace
