@@ -16,8 +16,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +76,8 @@ private slots:
     void framesAreNamedByTheirOwnCaption();
     void framesHaveAnEtchedBorder_data();
     void framesHaveAnEtchedBorder();
+    void etchedLinesShowAtEveryScale_data();
+    void etchedLinesShowAtEveryScale();
     void captionStandsOnTheTopLine_data();
     void captionStandsOnTheTopLine();
 
@@ -204,6 +208,55 @@ void TestWindowKit::framesHaveAnEtchedBorder()
         }
         const bool darkOutside = side < 2;
         QCOMPARE(qGray(outer) < qGray(inner), darkOutside);
+    }
+}
+
+void TestWindowKit::etchedLinesShowAtEveryScale_data()
+{
+    AddFrameRows();
+}
+
+// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt), where lines drawn with a pen once lost
+// their dark half on the left, under the menu bar, or wholly where a frame reaches past the
+// window's edge. Across the top, left and right side of each frame, as the window shows it,
+// both the dark and the light line appear.
+void TestWindowKit::etchedLinesShowAtEveryScale()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    auto* box = Control<QWidget>(window, frame);
+    QWidget* shownIn = box->window();
+    const QImage picture = shownIn->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect place
+        = QRect(box->mapTo(shownIn, QPoint(0, 0)), box->size()).intersected(shownIn->rect());
+    const int top = place.top() + (caption.isEmpty() ? 0 : box->fontMetrics().height() / 2 - 1);
+
+    // Device pixels along a line across an edge, from `from` to `to` in logical pixels.
+    auto across = [&](QPointF from, QPointF to) {
+        QSet<QRgb> colours;
+        const int steps = qCeil(QLineF(from, to).length() * ratio);
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF at = (from + (to - from) * i / steps) * ratio;
+            const QPoint pixel(qBound(0, int(at.x()), picture.width() - 1),
+                qBound(0, int(at.y()), picture.height() - 1));
+            colours << (picture.pixel(pixel) & 0xffffff);
+        }
+        return colours;
+    };
+    const qreal middle = place.top() + place.height() / 2.0;
+    const qreal nearRight = place.right() - 10.5;
+    const QList<QSet<QRgb>> sides = {
+        across({ nearRight, top - 1.0 }, { nearRight, top + 3.0 }),
+        across({ place.left() - 1.0, middle }, { place.left() + 3.0, middle }),
+        across({ place.right() + 2.0, middle }, { place.right() - 2.0, middle }),
+    };
+    for (int side = 0; side < sides.size(); ++side) {
+        QVERIFY2(sides[side].contains(Colours::EdgeShadow.rgb() & 0xffffff),
+            qPrintable(QStringLiteral("no dark line on side %1").arg(side)));
+        QVERIFY2(sides[side].contains(Colours::EdgeLight.rgb() & 0xffffff),
+            qPrintable(QStringLiteral("no light line on side %1").arg(side)));
     }
 }
 
