@@ -49,6 +49,8 @@ private slots:
     void noKeyIsTakenBeforeAssistiveTechnology();
     void interpretationCaretFollowsTheKeys_data();
     void interpretationCaretFollowsTheKeys();
+    void interpretationBoxHasCleanEdges_data();
+    void interpretationBoxHasCleanEdges();
     void interpretationNeverReachesTheClipboard_data();
     void interpretationNeverReachesTheClipboard();
 
@@ -309,6 +311,9 @@ void TestReadingWindow::interpretationShowsWholeLines()
     txtDesc->setPlainText(QStringList(repeats, interpretation).join(QLatin1Char(' ')));
     QScrollBar* scrollBar = txtDesc->verticalScrollBar();
     QVERIFY(repeats == 1 || scrollBar->maximum() > 1);
+    // Reading 44 once offered one step of scrolling, onto an empty line.
+    QCOMPARE(scrollBar->maximum() == 0, repeats == 1);
+    QCOMPARE(scrollBar->isEnabled(), repeats > 1);
     scrollBar->setValue(scrolledBy < 0 ? scrollBar->maximum() : scrolledBy);
 
     const int areaHeight = txtDesc->viewport()->height();
@@ -404,6 +409,68 @@ void TestReadingWindow::interpretationCaretFollowsTheKeys()
     QVERIFY(moved.count() > 0 || (line == 0 && column == 0));
     QCOMPARE(QGuiApplication::clipboard()->text(), elsewhere);
     QVERIFY(display->isVisible());
+}
+
+namespace {
+
+// How often a line of device pixels turns from light to dark or back.
+int LightDarkChanges(const QImage& picture, QPoint from, QPoint to)
+{
+    const QPoint step(
+        (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    int changes = 0;
+    bool light = qGray(picture.pixel(from)) > 128;
+    for (QPoint at = from; at != to; at += step) {
+        const bool lightHere = qGray(picture.pixel(at + step)) > 128;
+        changes += lightHere != light;
+        light = lightHere;
+    }
+    return changes;
+}
+
+} // namespace
+
+void TestReadingWindow::interpretationBoxHasCleanEdges_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("text that fits") << 1;
+    QTest::newRow("text that scrolls") << 3;
+}
+
+// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt), where the look's own lines along the
+// edge once left a dark and a light row along the bottom and notches at the corners.
+void TestReadingWindow::interpretationBoxHasCleanEdges()
+{
+    QFETCH(int, repeats);
+    ReadingWindow* display = OpenReading(44);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    txtDesc->setPlainText(QStringList(repeats, txtDesc->toPlainText()).join(QLatin1Char(' ')));
+    const QImage picture = display->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect box(txtDesc->mapTo(display, QPoint(0, 0)), txtDesc->size());
+    const QRect bar(txtDesc->verticalScrollBar()->mapTo(display, QPoint(0, 0)),
+        txtDesc->verticalScrollBar()->size());
+    auto device = [ratio](int x, int y) { return QPoint(qRound(x * ratio), qRound(y * ratio)); };
+
+    // From the dark frame around, through the white margin left of the text, out again: one
+    // change at each edge and nothing else.
+    const int margin = box.left() + 2;
+    QCOMPARE(
+        LightDarkChanges(picture, device(margin, box.top() - 2), device(margin, box.bottom() + 2)),
+        2);
+    // Along the empty row above the text, from the frame to the scroll bar.
+    const int aboveText = box.top() + txtDesc->frameWidth();
+    QCOMPARE(LightDarkChanges(
+                 picture, device(box.left() - 2, aboveText), device(bar.left() - 1, aboveText)),
+        1);
+    // From the scroll bar's face out through the box's right edge, and down through its bottom.
+    const QPoint face = bar.center();
+    QCOMPARE(
+        LightDarkChanges(picture, device(face.x(), face.y()), device(box.right() + 2, face.y())),
+        1);
+    QCOMPARE(LightDarkChanges(picture, device(bar.left() + 2, bar.bottom() - 2),
+                 device(bar.left() + 2, box.bottom() + 2)),
+        1);
 }
 
 void TestReadingWindow::interpretationNeverReachesTheClipboard_data()

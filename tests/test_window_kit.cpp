@@ -1,26 +1,38 @@
 // What the windows share in their looks, checked where the windows use it: frames with an
 // etched border and their captions on the top line, the frames' names for a screen reader,
-// and scroll bars that look like the desktop's whatever frame they sit in.
+// the focus seen at every tab stop, and scroll bars that look like the desktop's whatever
+// frame they sit in.
 
 #include "TestSupport.h"
 
+#include "MessageBoxes.h"
 #include "WindowKit.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The first row of the frame's top border line, found where no caption stands: near the
-// frame's right end.
-int TopLineRow(const QImage& picture, QRgb background)
+// The first row of the frame's top border line, its dark line, found where no caption stands:
+// near the frame's right end.
+int TopLineRow(const QImage& picture)
 {
     const int x = picture.width() - 10;
     for (int y = 0; y < picture.height(); ++y) {
-        if (picture.pixel(x, y) != background) {
+        if (QColor(picture.pixel(x, y)) == Colours::EdgeShadow) {
             return y;
         }
     }
@@ -64,8 +76,16 @@ private slots:
     void framesAreNamedByTheirOwnCaption();
     void framesHaveAnEtchedBorder_data();
     void framesHaveAnEtchedBorder();
+    void etchedLinesShowAtEveryScale_data();
+    void etchedLinesShowAtEveryScale();
     void captionStandsOnTheTopLine_data();
     void captionStandsOnTheTopLine();
+
+    void focusStandsOutAtEveryTabStop_data();
+    void focusStandsOutAtEveryTabStop();
+
+    void messageBoxIconsAreSharp_data();
+    void messageBoxIconsAreSharp();
 
     void scrollBarArrowsStandOut_data();
     void scrollBarArrowsStandOut();
@@ -141,17 +161,29 @@ void TestWindowKit::framesHaveAnEtchedBorder()
     QFETCH(QString, frame);
     QFETCH(QString, caption);
     auto* box = Control<QWidget>(window, frame);
-    const QImage picture = box->grab().toImage();
+    // As the window shows it: some frames reach a pixel past the window's edge, and the
+    // border must stand where the frame is cut off.
+    QWidget* shownIn = box->window();
+    const QRect place(box->mapTo(shownIn, QPoint(0, 0)), box->size());
+    const QImage picture = shownIn->grab(place.intersected(shownIn->rect())).toImage();
     const QRgb background = box->palette().color(QPalette::Window).rgb();
+    const QRgb surroundings = box->parentWidget()->palette().color(QPalette::Window).rgb();
     const int width = picture.width();
     const int height = picture.height();
 
-    const int top = TopLineRow(picture, background);
+    const int top = TopLineRow(picture);
     if (caption.isEmpty()) {
         QCOMPARE(top, 0);
     } else {
         // The line runs through the caption, below the frame's top.
         QVERIFY2(top > 0 && top < box->fontMetrics().height(), qPrintable(QString::number(top)));
+        // The frame's colour starts at the line: above it, away from the caption, what lies
+        // around the frame shows.
+        if (surroundings != background) {
+            for (int y = 0; y < top; ++y) {
+                QCOMPARE(QColor(picture.pixel(width - 10, y)), QColor(surroundings));
+            }
+        }
     }
     // Each side: an outer and an inner line, both standing out from the background and unlike
     // each other; the dark one above and left on the outside, below and right on the inside.
@@ -179,6 +211,55 @@ void TestWindowKit::framesHaveAnEtchedBorder()
     }
 }
 
+void TestWindowKit::etchedLinesShowAtEveryScale_data()
+{
+    AddFrameRows();
+}
+
+// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt), where lines drawn with a pen once lost
+// their dark half on the left, under the menu bar, or wholly where a frame reaches past the
+// window's edge. Across the top, left and right side of each frame, as the window shows it,
+// both the dark and the light line appear.
+void TestWindowKit::etchedLinesShowAtEveryScale()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    auto* box = Control<QWidget>(window, frame);
+    QWidget* shownIn = box->window();
+    const QImage picture = shownIn->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect place
+        = QRect(box->mapTo(shownIn, QPoint(0, 0)), box->size()).intersected(shownIn->rect());
+    const int top = place.top() + (caption.isEmpty() ? 0 : box->fontMetrics().height() / 2 - 1);
+
+    // Device pixels along a line across an edge, from `from` to `to` in logical pixels.
+    auto across = [&](QPointF from, QPointF to) {
+        QSet<QRgb> colours;
+        const int steps = qCeil(QLineF(from, to).length() * ratio);
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF at = (from + (to - from) * i / steps) * ratio;
+            const QPoint pixel(qBound(0, int(at.x()), picture.width() - 1),
+                qBound(0, int(at.y()), picture.height() - 1));
+            colours << (picture.pixel(pixel) & 0xffffff);
+        }
+        return colours;
+    };
+    const qreal middle = place.top() + place.height() / 2.0;
+    const qreal nearRight = place.right() - 10.5;
+    const QList<QSet<QRgb>> sides = {
+        across({ nearRight, top - 1.0 }, { nearRight, top + 3.0 }),
+        across({ place.left() - 1.0, middle }, { place.left() + 3.0, middle }),
+        across({ place.right() + 2.0, middle }, { place.right() - 2.0, middle }),
+    };
+    for (int side = 0; side < sides.size(); ++side) {
+        QVERIFY2(sides[side].contains(Colours::EdgeShadow.rgb() & 0xffffff),
+            qPrintable(QStringLiteral("no dark line on side %1").arg(side)));
+        QVERIFY2(sides[side].contains(Colours::EdgeLight.rgb() & 0xffffff),
+            qPrintable(QStringLiteral("no light line on side %1").arg(side)));
+    }
+}
+
 void TestWindowKit::captionStandsOnTheTopLine_data()
 {
     QTest::addColumn<QString>("window");
@@ -196,7 +277,7 @@ void TestWindowKit::captionStandsOnTheTopLine()
     auto* box = Control<EtchedFrame>(window, frame);
     const QImage picture = box->grab().toImage();
     const QRgb background = box->palette().color(QPalette::Window).rgb();
-    const int top = TopLineRow(picture, background);
+    const int top = TopLineRow(picture);
     const int captionHeight = box->fontMetrics().height();
 
     // Above the line stands nothing but the caption's upper half.
@@ -216,6 +297,184 @@ void TestWindowKit::captionStandsOnTheTopLine()
     }
 }
 
+namespace {
+
+// Contrast ratio of two colours as the Web Content Accessibility Guidelines define it.
+double Contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb rgb) {
+        auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb))
+            + 0.0722 * linear(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The middle of each side of a rectangle, `out` pixels outside it, in device pixels.
+QList<QPoint> AroundSides(const QRect& rect, double out, qreal ratio)
+{
+    const QPointF centre = QRectF(rect).center();
+    const QList<QPointF> points = {
+        { centre.x(), rect.top() - out },
+        { centre.x(), rect.bottom() + 1 + out },
+        { rect.left() - out, centre.y() },
+        { rect.right() + 1 + out, centre.y() },
+    };
+    QList<QPoint> device;
+    for (const QPointF& point : points) {
+        device << QPoint(int(point.x() * ratio), int(point.y() * ratio));
+    }
+    return device;
+}
+
+} // namespace
+
+void TestWindowKit::focusStandsOutAtEveryTabStop_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("ringed"); // what the ring goes around
+    QTest::addColumn<QString>("elsewhere"); // a control far from it, to take the focus away
+    QTest::newRow("main: text box, as the window opens") << "main"
+                                                         << "txtName"
+                                                         << "txtName"
+                                                         << "cmdNext";
+    QTest::newRow("main: request button") << "main"
+                                          << "cmdNext"
+                                          << "cmdNext"
+                                          << "txtName";
+    QTest::newRow("reading: Back, as the window opens") << "reading"
+                                                        << "cmdOK"
+                                                        << "cmdOK"
+                                                        << "txtDesc";
+    QTest::newRow("reading: Exit") << "reading"
+                                   << "cmdExit"
+                                   << "cmdExit"
+                                   << "txtDesc";
+    QTest::newRow("reading: interpretation") << "reading"
+                                             << "txtDesc"
+                                             << "txtDesc"
+                                             << "cmdOK";
+    QTest::newRow("reading: picture") << "reading"
+                                      << "picSabian"
+                                      << "picSabian"
+                                      << "cmdOK";
+    QTest::newRow("exit: Exit, as the window opens") << "exit"
+                                                     << "cmdClose"
+                                                     << "cmdClose"
+                                                     << "txtName";
+    QTest::newRow("exit: visit button") << "exit"
+                                        << "Check1"
+                                        << "Check1"
+                                        << "txtName";
+    QTest::newRow("exit: icon") << "exit"
+                                << "picExitScreenIcon"
+                                << "picExitScreenIcon"
+                                << "txtName";
+    QTest::newRow("exit: your name, on navy") << "exit"
+                                              << "txtName"
+                                              << "txtName"
+                                              << "cmdClose";
+    QTest::newRow("exit: Refer A Friend Now, on navy") << "exit"
+                                                       << "cmdSubmit"
+                                                       << "cmdSubmit"
+                                                       << "cmdClose";
+    QTest::newRow("exit: your e-mail, on navy") << "exit"
+                                                << "txtEmail"
+                                                << "txtEmail"
+                                                << "cmdClose";
+    QTest::newRow("exit: friend's e-mail, on navy") << "exit"
+                                                    << "txtFriendEmail"
+                                                    << "txtFriendEmail"
+                                                    << "cmdClose";
+    QTest::newRow("exit: friend's name, on navy") << "exit"
+                                                  << "txtFriendName"
+                                                  << "txtFriendName"
+                                                  << "cmdClose";
+    // The message box lies out of sight below its frame: the frame shows the focus.
+    QTest::newRow("exit: message, out of sight") << "exit"
+                                                 << "txtMessage"
+                                                 << "Frame2"
+                                                 << "cmdClose";
+}
+
+// Every pixel just around the focused control differs from the same pixel without the focus
+// by at least 3 to 1, on every side.
+void TestWindowKit::focusStandsOutAtEveryTabStop()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, ringed);
+    QFETCH(QString, elsewhere);
+    QWidget* shown = OpenShownWindow(window);
+    auto* focused = shown->findChild<QWidget*>(control);
+    // The control that has the focus as the window opens is taken as it is.
+    if (!focused->hasFocus()) {
+        focused->setFocus(Qt::TabFocusReason);
+    }
+    QTRY_VERIFY(focused->hasFocus());
+    QCoreApplication::processEvents();
+    const QImage withFocus = shown->grab().toImage();
+    shown->findChild<QWidget*>(elsewhere)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage without = shown->grab().toImage();
+
+    auto* around = shown->findChild<QWidget*>(ringed);
+    const QRect place(around->mapTo(shown, QPoint(0, 0)), around->size());
+    // Both rows of the ring, on all four sides.
+    for (const double out : { 0.5, 1.5 }) {
+        for (const QPoint& at : AroundSides(place, out, withFocus.devicePixelRatio())) {
+            const double contrast = Contrast(withFocus.pixel(at), without.pixel(at));
+            QVERIFY2(contrast >= 3.0,
+                qPrintable(
+                    QStringLiteral("%1 with the focus, %2 without "
+                                   "at %3,%4: %5 to 1")
+                        .arg(QColor(withFocus.pixel(at)).name(), QColor(without.pixel(at)).name())
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(contrast, 0, 'f', 2)));
+        }
+    }
+}
+
+void TestWindowKit::messageBoxIconsAreSharp_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information") << int(QMessageBox::Information);
+    QTest::newRow("error") << int(QMessageBox::Critical);
+}
+
+// Also run at 2 times (see CMakeLists.txt), where the look's own 32-pixel icons were shown
+// blown up.
+void TestWindowKit::messageBoxIconsAreSharp()
+{
+    QFETCH(int, icon);
+    QPixmap shown;
+    int kind = QMessageBox::NoIcon;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        kind = box->icon();
+        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap();
+        box->accept();
+    });
+    if (icon == QMessageBox::Critical) {
+        MessageBoxes::Error(nullptr, QStringLiteral("text"));
+    } else {
+        MessageBoxes::Information(nullptr, QStringLiteral("text"));
+    }
+    // The box still tells what kind of message it is.
+    QCOMPARE(kind, icon);
+    const qreal ratio = qApp->devicePixelRatio();
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+}
+
 void TestWindowKit::scrollBarArrowsStandOut_data()
 {
     QTest::addColumn<QString>("window");
@@ -229,8 +488,15 @@ void TestWindowKit::scrollBarArrowsStandOut()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
-    QScrollBar* bar = Control<QAbstractScrollArea>(window, box)->verticalScrollBar();
+    auto* area = Control<QAbstractScrollArea>(window, box);
+    // The interpretation's bar is greyed while the whole text is in view; a long text gives
+    // it something to move.
+    if (auto* text = qobject_cast<QPlainTextEdit*>(area); text && text->isReadOnly()) {
+        text->setPlainText(QStringLiteral("line\n").repeated(40));
+    }
+    QScrollBar* bar = area->verticalScrollBar();
     QVERIFY(bar->isVisible());
+    QVERIFY(bar->isEnabled());
     // The middle of the top arrow button: its arrow on its face.
     const QImage button = bar->grab(QRect(0, 0, bar->width(), bar->width())).toImage();
     const QRect middle = button.rect().adjusted(3, 3, -3, -3);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -78,13 +79,34 @@ InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
     // The document's margin is the same on every side; the sides get the rest of their inset
     // as margins around the text area, filled like it.
     document()->setDocumentMargin(kTopMargin);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    // The box paints its own edge and margins (see event()).
+    setAutoFillBackground(false);
     // Every line wraps, so there is nothing to scroll sideways. Qt reckons a line 8 pixels
     // wider than its text (room for its default margins), which with the narrower margin here
     // would still let a sideways wheel shift the text by a few pixels.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalScrollBar()->setEnabled(false);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+        &InterpretationBox::ScrollOnlyWhatIsHidden);
+}
+
+int InterpretationBox::LinesInView() const
+{
+    return (viewport()->height() - kTopMargin) / LineHeight(font());
+}
+
+void InterpretationBox::ScrollOnlyWhatIsHidden()
+{
+    // The text control counts a line as shown only with a spare row of pixels below it, which
+    // a box cut to whole lines never has: it would offer one step of scrolling, onto an empty
+    // line, for a text that is all in view. Scrolling reaches exactly the last line instead,
+    // and a text that fits leaves the bar with nothing to move.
+    QScrollBar* bar = verticalScrollBar();
+    const int inView = LinesInView();
+    const int hidden = qMax(0, document()->lineCount() - inView);
+    bar->setRange(0, hidden);
+    bar->setPageStep(qMax(1, inView));
+    bar->setEnabled(hidden > 0);
 }
 
 void InterpretationBox::FitWholeLines()
@@ -92,6 +114,22 @@ void InterpretationBox::FitWholeLines()
     const int side = kSideInset - kTopMargin;
     const int belowTopMargin = height() - 2 * frameWidth() - kTopMargin;
     setViewportMargins(side, 0, side, belowTopMargin % LineHeight(font()));
+}
+
+bool InterpretationBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::Paint) {
+        return QPlainTextEdit::event(event);
+    }
+    // The edge and the margins around the text area as filled areas rather than the look's
+    // lines: on a screen scaled by a fraction, a line drawn along the box's edge straddles
+    // device pixels and leaves stray light and dark rows and notches at the corners, while
+    // filled areas meet the text area and the scroll bar on the same device pixels.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const int edge = frameWidth();
+    painter.fillRect(rect().adjusted(edge, edge, -edge, -edge), palette().base());
+    return true;
 }
 
 void InterpretationBox::resizeEvent(QResizeEvent* event)

@@ -8,12 +8,14 @@
 // the context menu, dragging and the X11 selection buffer are all closed to it, and the
 // clipboard is never touched, so whatever the user copied elsewhere stays where it is.
 // It shows whole lines only: the text area is cut to a whole number of lines, and scrolling
-// moves by lines, so no line is ever cut at the bottom.
+// moves by lines, so no line is ever cut at the bottom. Its scroll bar moves only when some of
+// the text is out of view.
 class InterpretationBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit InterpretationBox(QWidget* parent = nullptr);
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,4 +29,6 @@ protected:
 private:
     void FitWholeLines();
     bool MoveCaret(QKeyEvent* event);
+    int LinesInView() const;
+    void ScrollOnlyWhatIsHidden();
 };

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 
 // The pictures and icons are compiled into this static library and must be registered once.
@@ -106,6 +108,80 @@ QStyle* ScrollBarStyle()
     return style;
 }
 
+// Relative luminance of a colour, as the Web Content Accessibility Guidelines reckon it.
+double Luminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The ring around the control that has the keyboard focus, in black or white, whichever stands
+// out more from the colour around the control.
+class FocusRing final : public QFocusFrame {
+public:
+    using QFocusFrame::QFocusFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QWidget* around = parentWidget();
+        if (!widget() || !around) {
+            return;
+        }
+        const QColor surroundings = around->palette().color(around->backgroundRole());
+        const QColor colour = ContrastRatio(Colours::Black, surroundings)
+                >= ContrastRatio(Colours::White, surroundings)
+            ? Colours::Black
+            : Colours::White;
+        // The ring fills the room between the frame's edge and the control; filled areas stay
+        // whole on screens scaled by a fraction.
+        const QRect control(widget()->mapTo(around, QPoint(0, 0)) - pos(), widget()->size());
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), control.top(), colour);
+        painter.fillRect(0, control.bottom() + 1, width(), height() - control.bottom() - 1, colour);
+        painter.fillRect(0, control.top(), control.left(), control.height(), colour);
+        painter.fillRect(control.right() + 1, control.top(), width() - control.right() - 1,
+            control.height(), colour);
+    }
+};
+
+// Puts the one focus ring of the program around each control that takes the keyboard focus.
+void RingTheFocus(QWidget* focused)
+{
+    static QPointer<FocusRing> ring;
+    if (!focused) {
+        return;
+    }
+    // A control that lies wholly outside what holds it (the referral box's message) cannot
+    // show a ring; the nearest control around it that can be seen takes the ring instead.
+    QWidget* ringed = focused;
+    while (!ringed->isWindow() && ringed->parentWidget()
+        && !ringed->parentWidget()->rect().intersects(ringed->geometry())) {
+        ringed = ringed->parentWidget();
+    }
+    // The ring lives among the controls of the window it is in and goes with that window.
+    if (!ring) {
+        ring = new FocusRing(ringed);
+    }
+    ring->setWidget(ringed);
+    // Where what holds the control would cut the ring short (the buttons of a message box fill
+    // their row), a part of a ring would look like a stray line: the look's own focus marking
+    // serves there.
+    if (ring->widget() && !ring->parentWidget()->rect().contains(ring->geometry())) {
+        ring->setWidget(nullptr);
+    }
+}
+
 } // namespace
 
 int Twips::ToPixels(int twips)
@@ -140,6 +216,12 @@ void PrepareApplicationLook()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
     QApplication::setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     QApplication::setWindowIcon(ProgramIcon());
+    static bool focusRinged = false;
+    if (!focusRinged) {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+            [](QWidget*, QWidget* now) { RingTheFocus(now); });
+        focusRinged = true;
+    }
 }
 
 QIcon ProgramIcon()
@@ -247,7 +329,23 @@ EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent)
     if (!caption_.isEmpty()) {
         setAccessibleName(caption_);
     }
+    // The frame fills only what lies within its border and behind its caption; above the top
+    // line the window around it shows.
+    setAutoFillBackground(false);
 }
+
+namespace {
+// A one-pixel outline made of filled rectangles: on a screen scaled by a fraction, filled
+// edges fall on the same device pixels as those of the controls beside them, while a pen's
+// line straddles the edge and can vanish in rounding.
+void OutlineRect(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+}
+} // namespace
 
 void EtchedFrame::paintEvent(QPaintEvent*)
 {
@@ -255,12 +353,16 @@ void EtchedFrame::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     // With a caption, the border's top line runs through the middle of the caption.
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2 - 1;
-    const int lineWidth = width() - 2;
-    const int lineHeight = height() - 2 - top;
-    painter.setPen(Colours::EdgeShadow);
-    painter.drawRect(0, top, lineWidth, lineHeight);
-    painter.setPen(Colours::EdgeLight);
-    painter.drawRect(1, top + 1, lineWidth, lineHeight);
+    // A frame that reaches past the edge of what holds it draws its border where it is cut
+    // off, so that no side goes missing.
+    QRect shown = rect();
+    if (parentWidget()) {
+        shown &= QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+    }
+    const QRect border(shown.left(), top, shown.width(), shown.bottom() + 1 - top);
+    painter.fillRect(border, palette().window());
+    OutlineRect(painter, border.adjusted(0, 0, -1, -1), Colours::EdgeShadow);
+    OutlineRect(painter, border.adjusted(1, 1, 0, 0), Colours::EdgeLight);
     if (caption_.isEmpty()) {
         return;
     }
@@ -283,7 +385,6 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, Twips place, QColor backg
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, captionColour);
     frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
     return frame;
 }
 

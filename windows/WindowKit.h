@@ -56,7 +56,11 @@ enum FontStyle { Plain = 0, Bold = 1, Underlined = 2 };
 QFont ProgramFont(double points, int style = Plain, FontFace face = FontFace::Verdana);
 
 // The application-wide look every window expects: one style that honours the windows'
-// colours, free look-alikes for the fonts the layouts name, and the default font.
+// colours, free look-alikes for the fonts the layouts name, the default font, and a ring
+// around whatever control has the keyboard focus: two pixels wide, just outside the control,
+// in black or white, whichever stands out more from what lies around it (at least 4.5 to 1
+// on any colour). The ring shows whatever moved the focus there, so the control that has the
+// focus when a window opens is marked as well.
 void PrepareApplicationLook();
 
 QIcon ProgramIcon();
