@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     picMessage_->setAccessibleName(kPleaseWait);
     AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
              {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
-              LabelSize::FitsText});
+              LabelSize::FitsTextOnceShown});
     int circleLeft = 1800;
     for (const char* name : {"shp1", "shp2", "shp3", "shp4"}) {
         auto* circle = new FilledCircle(picMessage_);

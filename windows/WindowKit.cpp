@@ -1,18 +1,22 @@
 #include "WindowKit.h"
 
+#include "IconPixels.h"
 #include "WebPages.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -54,6 +58,22 @@ protected:
         }
         static_cast<QPushButton*>(watched)->click();
         return true;
+    }
+};
+
+// Sizes a label to its text when it is first shown, before it is first painted.
+class FitTextOnceShown final : public QObject {
+public:
+    using QObject::QObject;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QLabel*>(watched)->adjustSize();
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
     }
 };
 
@@ -105,10 +125,31 @@ QRect Twips::pixels() const
     return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
 }
 
+namespace {
+
+// The family that draws a face: the face itself where the system has it, else DejaVu Sans, which
+// was drawn after Verdana's metrics and stands in for both. Fonts are asked for by a name the
+// system has: for a name it lacks, Qt looks up a list of fall-back fonts through fontconfig,
+// once for every such name, which costs as much as loading a font.
+QString InstalledOrStandIn(const QString& face)
+{
+    return QFontDatabase::families().contains(face, Qt::CaseInsensitive)
+        ? face
+        : QStringLiteral("DejaVu Sans");
+}
+
+const QString& FamilyOf(FontFace face)
+{
+    static const QString verdana = InstalledOrStandIn(QStringLiteral("Verdana"));
+    static const QString msSansSerif = InstalledOrStandIn(QStringLiteral("MS Sans Serif"));
+    return face == FontFace::Verdana ? verdana : msSansSerif;
+}
+
+} // namespace
+
 QFont ProgramFont(double points, int style, FontFace face)
 {
-    QFont font(face == FontFace::Verdana ? QStringLiteral("Verdana")
-                                         : QStringLiteral("MS Sans Serif"));
+    QFont font(FamilyOf(face));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(style & Bold);
     font.setUnderline(style & Underlined);
@@ -122,9 +163,6 @@ void PrepareApplicationLook()
     if (QApplication::style()->name().compare(kLookStyle, Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(kLookStyle));
     }
-    // DejaVu Sans was drawn after Verdana's metrics; it stands in for both named faces.
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
     QApplication::setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     QApplication::setWindowIcon(ProgramIcon());
 }
@@ -136,13 +174,16 @@ QIcon ProgramIcon()
     // many more device pixels on a scaled screen. Every size held is decoded and handed to the
     // window manager with each window, so sizes beyond what the screens can use would only
     // take memory; the installed theme icon serves anything larger. Built once: the windows
-    // share its decoded pictures.
+    // share its pictures, which are pixels compiled into the program: nothing to decode.
     static const QIcon icon = [] {
         const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
         QIcon sizes;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            sizes.addFile(QStringLiteral(":/icons/zodara-%1.png").arg(size), QSize(size, size));
-            if (size >= largestWanted) {
+        for (int index = 0; index < kIconSizeCount; ++index) {
+            const IconPixels& icon = kIconSizes[index];
+            sizes.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size, icon.size,
+                       QImage::Format_ARGB32)));
+            if (icon.size >= largestWanted) {
                 break;
             }
         }
@@ -187,6 +228,8 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
     label->setGeometry(place.pixels());
     if (look.size == LabelSize::FitsText) {
         label->adjustSize();
+    } else if (look.size == LabelSize::FitsTextOnceShown) {
+        label->installEventFilter(new FitTextOnceShown(label));
     }
     return label;
 }

@@ -51,11 +51,12 @@ enum class FontFace { Verdana, MsSansSerif };
 enum FontStyle { Plain = 0, Bold = 1, Underlined = 2 };
 
 // A font of the given size in points at 96 dots per inch, so that text takes the room the
-// layout tables were drawn for whatever the screen's own resolution.
+// layout tables were drawn for whatever the screen's own resolution. The face where the system
+// has it, else its free look-alike.
 QFont ProgramFont(double points, int style = Plain, FontFace face = FontFace::Verdana);
 
 // The application-wide look every window expects: one style that honours the windows'
-// colours, free look-alikes for the fonts the layouts name, and the default font.
+// colours, the default font and the program's icon.
 void PrepareApplicationLook();
 
 QIcon ProgramIcon();
@@ -74,7 +75,9 @@ private:
     bool pressed_ = false;
 };
 
-enum class LabelSize { Fixed, FitsText };
+// FitsTextOnceShown: sized to its text when it first comes on the screen, for a label that
+// may never be shown; measuring its text at once would load its font at start-up.
+enum class LabelSize { Fixed, FitsText, FitsTextOnceShown };
 
 struct LabelLook {
     QFont font;
