@@ -57,7 +57,7 @@ instructions() {
 # an xdotool already running, and the window's coming up is the window manager mapping its frame,
 # as xev reports it on the root window, both timed by this shell's clock.
 pause_to_reading() {
-    local results="$1" main start end maps="$E2E_DIR/maps.txt" watcher
+    local results="$1" main start end maps="$E2E_DIR/maps.txt" watcher clicker
     start_zodara
     wait_window "$ZPID" "$CAPTION" 438
     main=$WIN
@@ -70,6 +70,7 @@ pause_to_reading() {
     done) &
     watcher=$!
     coproc CLICKER { xdotool -; }
+    clicker=$CLICKER_PID
     sleep 0.3
     start=${EPOCHREALTIME/./}
     echo "click 1" >&"${CLICKER[1]}"
@@ -77,7 +78,7 @@ pause_to_reading() {
     exec {CLICKER[1]}>&-
     pkill -P "$watcher"
     wait "$watcher" 2>/dev/null
-    wait "$CLICKER_PID" 2>/dev/null
+    wait "$clicker" 2>/dev/null
     end=$(awk -v start="$start" '$1 > start + 2000000 {print $1; exit}' "$maps")
     echo "$(( (end - start) / 1000 - 3000 ))" >>"$results"
     kill -TERM "$ZPID"
