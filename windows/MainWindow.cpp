@@ -162,6 +162,12 @@ void MainWindow::RequestReading()
     // timer: a coarse one (Qt's default for long intervals) may fire up to 5% early.
     QTimer::singleShot(gPause, Qt::PreciseTimer, this,
                        [this, readingNumber] { ShowReadingInPlace(readingNumber); });
+    // Once "Please Wait" is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (pauseRunning_) {
+            ReadingWindow::Prepare();
+        }
+    });
 }
 
 bool MainWindow::CheckInput()
