@@ -1,10 +1,37 @@
-// A bare Qt Widgets program that shows one window of the main window's size: the floor that
-// Zodara's start-up is measured against. With "--with-text" the window also carries a menu
-// bar and a line of text, which shows what drawing any text at all costs.
+// The floors that Zodara's start-up is measured against: a bare Qt Widgets program with one
+// window of the main window's size and, with "--fair", the same window carrying what any
+// program of this kind shows at start: a menu bar, three labels, a text box and a button, in
+// Qt's own look and font. What Zodara needs beyond that is its own cost.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+void AddFairContent(QMainWindow& window)
+{
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    auto* client = new QWidget(&window);
+    window.setCentralWidget(client);
+    int top = 16;
+    for (const char* text : {"Welcome", "Sabian Symbols are 360 symbolic images and messages",
+                             "Enter Your Problem Or Name Here"}) {
+        auto* label = new QLabel(QString::fromLatin1(text), client);
+        label->setGeometry(30, top, 380, 20);
+        top += 30;
+    }
+    auto* box = new QPlainTextEdit(client);
+    box->setGeometry(30, 100, 375, 39);
+    auto* button = new QPushButton(QStringLiteral("Find My &Reading"), client);
+    button->setGeometry(35, 176, 375, 33);
+    box->setFocus();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -12,11 +39,8 @@ int main(int argc, char* argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal window"));
     window.setFixedSize(438, 327);
-    if (QApplication::arguments().contains(QStringLiteral("--with-text"))) {
-        window.menuBar()->addMenu(QStringLiteral("&File"));
-        window.menuBar()->addMenu(QStringLiteral("&Help"));
-        auto* label = new QLabel(QStringLiteral("Enter Your Problem Or Name Here"), &window);
-        label->setGeometry(120, 80, 220, 20);
+    if (QApplication::arguments().contains(QStringLiteral("--fair"))) {
+        AddFairContent(window);
     }
     window.show();
     return application.exec();

@@ -1,12 +1,23 @@
 #!/bin/bash
-# Start-up benchmark: time from process start until the main window is mapped, and the memory
-# in use then, for Zodara and for a bare Qt window of the same size, on the private desktop of
-# the end-to-end journeys (Xvfb with openbox, a private home); then the CPU time Zodara uses
-# during its three-second "Please Wait".
+# Start-up and memory benchmark, on the private desktop of the end-to-end journeys (Xvfb with
+# openbox, a private home). Alternating runs of Zodara and of two floors (bench/minimal_window):
+# the fair floor, a Qt Widgets window with a menu bar, three labels, a text box and a button,
+# and a bare window of the same size. It reports
+#   - wall time from exec to the main window mapped, and the memory in use then (VmRSS);
+#   - the instructions counted by valgrind's callgrind up to the mapped window plus two idle
+#     seconds: unlike the timings, they hardly move on a busy machine;
+#   - the time from the end of the three-second pause to the reading window on the screen;
+#   - the memory after one reading and after 300 (bench/reading_memory, pause cut short).
+# Figures are medians of RUNS runs.
+# Needs what the journeys need, xev (x11-utils) and, for the instruction counts, valgrind.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]   (BUILD_DIR configured with -DZODARA_BUILD_BENCH=ON)
 build="${1:?usage: $0 BUILD_DIR [RUNS]}"
 runs="${2:-15}"
+floor="$build/bench/minimal_window"
 . "$(dirname "$0")/../tests/e2e/lib.sh" "$build/zodara"
+
+# Polled in a tight loop: xdotool's own --sync looks only every half second.
+wait_visible() { until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do :; done; }
 
 # Appends "milliseconds rss_kib" to the file $1 for one start of the program $2 whose window is
 # titled $3 (further arguments go to the program).
@@ -16,8 +27,7 @@ measure() {
     start=$(date +%s%N)
     "$program" "$@" >/dev/null 2>&1 &
     pid=$!
-    # Polled in a tight loop: xdotool's own --sync looks only every half second.
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do :; done
+    wait_visible "^$title\$"
     end=$(date +%s%N)
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
@@ -25,33 +35,103 @@ measure() {
     echo "$(( (end - start) / 1000000 )) $rss" >>"$results"
 }
 
-# The median of one column (1 time, 2 memory) of a results file.
+# Instructions (millions) that a program runs until its window titled $1 is mapped, and for two
+# idle seconds after.
+instructions() {
+    local title="$1" out="$E2E_DIR/callgrind.out" pid
+    shift
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.05; done
+    sleep 2
+    # Counting stops here: how the program ends is no part of its start.
+    callgrind_control --instr=off "$pid" >/dev/null 2>&1
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    awk '/^totals:/ {printf "%.1f", $2 / 1e6}' "$out"
+    rm -f "$out"
+}
+
+# Appends to the file $1 the milliseconds from the end of the pause to the reading window on the
+# screen. The click on the button starts a pause of exactly three seconds; the click is sent by
+# an xdotool already running, and the window's coming up is the window manager mapping its frame,
+# as xev reports it on the root window, both timed by this shell's clock.
+pause_to_reading() {
+    local results="$1" main start end maps="$E2E_DIR/maps.txt" watcher clicker
+    start_zodara
+    wait_window "$ZPID" "$CAPTION" 438
+    main=$WIN
+    wait_active "$main"
+    xdotool type JOHN
+    point_twips "$main" 4635 3337 3487
+    : >"$maps"
+    (trap - TERM; stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
+        [[ $line == MapNotify* ]] && echo "${EPOCHREALTIME/./}" >>"$maps"
+    done) &
+    watcher=$!
+    coproc CLICKER { xdotool -; }
+    clicker=$CLICKER_PID
+    sleep 0.3
+    start=${EPOCHREALTIME/./}
+    echo "click 1" >&"${CLICKER[1]}"
+    wait_for 10 "the reading window" find_window "$ZPID" "$CAPTION" 680 >/dev/null
+    exec {CLICKER[1]}>&-
+    pkill -P "$watcher"
+    wait "$watcher" 2>/dev/null
+    wait "$clicker" 2>/dev/null
+    end=$(awk -v start="$start" '$1 > start + 2000000 {print $1; exit}' "$maps")
+    echo "$(( (end - start) / 1000 - 3000 ))" >>"$results"
+    kill -TERM "$ZPID"
+    wait_ended "$ZPID"
+}
+
+# The median of the ratios, run by run, of one column of two results files: a ratio of two runs
+# next to each other holds better than a ratio of medians when the machine's speed drifts.
+median_ratio() {
+    paste -d' ' <(cut -d' ' -f"$3" "$1") <(cut -d' ' -f"$3" "$2") | awk '{print $1 / $2}' | sort -g \
+        | awk '{a[NR] = $1} END {printf "%.2f", a[int((NR + 1) / 2)]}'
+}
+
+# The median of one column of a results file.
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 ratio() { awk "BEGIN {printf \"%.2f\", $1 / $2}"; }
 
-zodara="$E2E_DIR/zodara.txt" bare="$E2E_DIR/bare.txt" text="$E2E_DIR/text.txt"
+zodara="$E2E_DIR/zodara.txt" fair="$E2E_DIR/fair.txt" bare="$E2E_DIR/bare.txt"
 for _ in $(seq "$runs"); do
     measure "$zodara" "$ZODARA" "$CAPTION"
-    measure "$bare" "$build/bench/minimal_window" "Minimal window"
-    measure "$text" "$build/bench/minimal_window" "Minimal window" --with-text
+    measure "$fair" "$floor" "Minimal window" --fair
+    measure "$bare" "$floor" "Minimal window"
 done
 zt=$(median "$zodara" 1) zm=$(median "$zodara" 2)
+ft=$(median "$fair" 1) fm=$(median "$fair" 2)
 bt=$(median "$bare" 1) bm=$(median "$bare" 2)
-tt=$(median "$text" 1) tm=$(median "$text" 2)
-echo "start-up to main window (median of $runs): zodara $zt ms, bare Qt window $bt ms, ratio $(ratio "$zt" "$bt")"
-echo "memory then (VmRSS median):              zodara $zm KiB, bare Qt window $bm KiB, ratio $(ratio "$zm" "$bm")"
-echo "against a bare window with a menu bar and one label: time $tt ms (ratio $(ratio "$zt" "$tt")), memory $tm KiB (ratio $(ratio "$zm" "$tm"))"
+echo "exec to main window mapped (median of $runs alternating runs):"
+echo "  zodara $zt ms, $zm KiB"
+echo "  fair floor $ft ms, $fm KiB: time $(ratio "$zt" "$ft")x (run by run $(median_ratio "$zodara" "$fair" 1)x)," \
+    "memory $(ratio "$zm" "$fm")x"
+echo "  bare window $bt ms, $bm KiB: time $(ratio "$zt" "$bt")x (run by run $(median_ratio "$zodara" "$bare" 1)x)," \
+    "memory $(ratio "$zm" "$bm")x"
 
-# CPU time used during the pause: ask for a reading and read the process's CPU ticks over
-# the three seconds that follow.
-start_zodara
-wait_window "$ZPID" "$CAPTION" 438
-xdotool windowactivate --sync "$WIN" type "JOHN"
-ticks() { awk '{print $14 + $15}' "/proc/$ZPID/stat"; }
-press alt+z
-sleep 0.2
-before=$(ticks)
-sleep 2.5
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-echo "CPU during 2.5 s of the pause: $(awk "BEGIN {printf \"%.2f\", 100 * ($after - $before) / $hz / 2.5}") % of one core"
+if command -v valgrind >/dev/null 2>&1; then
+    zi=$(instructions "$CAPTION" "$ZODARA")
+    fi=$(instructions "Minimal window" "$floor" --fair)
+    bi=$(instructions "Minimal window" "$floor")
+    echo "instructions to the mapped window plus 2 idle seconds:"
+    echo "  zodara $zi M, fair floor $fi M ($(ratio "$zi" "$fi")x), bare window $bi M ($(ratio "$zi" "$bi")x)"
+else
+    echo "instructions: not counted, valgrind is not installed (Debian: valgrind)"
+fi
+
+latency="$E2E_DIR/latency.txt"
+for _ in $(seq "$runs"); do
+    pause_to_reading "$latency"
+done
+echo "end of the pause to the reading window (median of $runs): $(median "$latency" 1) ms"
+
+memory="$E2E_DIR/memory.txt"
+for _ in $(seq "$runs"); do
+    "$build/bench/reading_memory" 300 | awk '{printf "%s ", $3} END {print ""}' >>"$memory"
+done
+m1=$(median "$memory" 1) m300=$(median "$memory" 2)
+echo "memory after 1 reading $m1 KiB, after 300 $m300 KiB (median of $runs):" \
+    "$(awk "BEGIN {printf \"%.1f\", ($m300 - $m1) / 1024}") MiB more"

@@ -88,7 +88,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     picMessage_->setAccessibleName(kPleaseWait);
     AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
              {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
-              LabelSize::FitsText});
+              LabelSize::FitsTextOnceShown});
     int circleLeft = 1800;
     for (const char* name : {"shp1", "shp2", "shp3", "shp4"}) {
         auto* circle = new FilledCircle(picMessage_);
@@ -164,6 +164,12 @@ void MainWindow::RequestReading()
     // timer: a coarse one (Qt's default for long intervals) may fire up to 5% early.
     QTimer::singleShot(gPause, Qt::PreciseTimer, this,
                        [this, readingNumber] { ShowReadingInPlace(readingNumber); });
+    // Once "Please Wait" is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (pauseRunning_) {
+            ReadingWindow::Prepare();
+        }
+    });
 }
 
 bool MainWindow::CheckInput()

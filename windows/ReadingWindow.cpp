@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
@@ -23,6 +24,12 @@ QPointer<ReadingWindow>& CurrentDisplay()
 QString FromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A reading picture's resource name, without the ".jpg" or "@2x.jpg" that follows.
+QString PictureName(int pictureIndex)
+{
+    return QStringLiteral(":/pictures/sabian-%1").arg(pictureIndex);
 }
 
 LabelLook SilverText(double points, LabelSize size, Qt::Alignment alignment = Qt::AlignLeft)
@@ -57,9 +64,22 @@ ReadingWindow* ReadingWindow::ShowReading(const Reading& reading)
     return display;
 }
 
+void ReadingWindow::Prepare()
+{
+    QPointer<ReadingWindow>& display = CurrentDisplay();
+    if (!display) {
+        display = new ReadingWindow;
+    }
+    display->adjustSize();
+    display->winId();
+    display->grab();
+    // Qt loads its picture decoders only when the first picture is read.
+    QImageReader(PictureName(1) + QStringLiteral(".jpg")).canRead();
+}
+
 QPixmap ReadingPicture(int pictureIndex, qreal devicePixelRatio)
 {
-    const QString name = QStringLiteral(":/pictures/sabian-%1").arg(pictureIndex);
+    const QString name = PictureName(pictureIndex);
     if (devicePixelRatio <= 1.0) {
         return QPixmap(name + QStringLiteral(".jpg"));
     }

@@ -22,6 +22,12 @@ public:
     // Puts a reading into the reading window, creating the window (hidden) if none exists.
     static ReadingWindow* ShowReading(const Reading& reading);
 
+    // Creates the reading window, hidden and empty, if none exists, and does ahead of time the
+    // work that showing it would otherwise do: its layout, its native window and a first
+    // drawing, which loads its fonts and glyphs. Called while "Please Wait" shows, so that the
+    // reading comes up as soon as the pause ends.
+    static void Prepare();
+
     // Shows the window centred on the screen, with the focus on Back.
     void ShowCentred();
 

@@ -1,5 +1,6 @@
 #include "WindowKit.h"
 
+#include "IconPixels.h"
 #include "WebPages.h"
 
 #include <QAbstractScrollArea>
@@ -7,14 +8,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusFrame>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -22,9 +26,12 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The pictures and icons are compiled into this static library and must be registered once.
 static void RegisterResources()
@@ -69,6 +76,54 @@ protected:
         }
         static_cast<QPushButton*>(watched)->click();
         return true;
+    }
+};
+
+// One shared copy of each set of colours that buttons are drawn in.
+QPalette SharedPalette(const QPalette& palette)
+{
+    // A handful at most: the few colour schemes that the windows give their buttons.
+    static std::vector<QPalette> shared;
+    const auto known = std::find(shared.cbegin(), shared.cend(), palette);
+    if (known != shared.cend()) {
+        return *known;
+    }
+    shared.push_back(palette);
+    return palette;
+}
+
+// A push button that the look draws in a shared palette. The look keeps the pictures of the
+// buttons it has drawn in Qt's picture cache, under a key that holds the palette's identity
+// rather than its colours; and every widget made anew gets a palette of its own identity, even
+// with the same colours. Drawn in its own palette, each new reading window's Back and Exit
+// would add their pictures to the cache afresh, until the cache is full.
+class SharedLookButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = SharedPalette(option.palette);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
+// Sizes a label to its text when it is first shown, before it is first painted.
+class FitTextOnceShown final : public QObject {
+public:
+    using QObject::QObject;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QLabel*>(watched)->adjustSize();
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
     }
 };
 
@@ -194,10 +249,31 @@ QRect Twips::pixels() const
     return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
 }
 
+namespace {
+
+// The family that draws a face: the face itself where the system has it, else DejaVu Sans, which
+// was drawn after Verdana's metrics and stands in for both. Fonts are asked for by a name the
+// system has: for a name it lacks, Qt looks up a list of fall-back fonts through fontconfig,
+// once for every such name, which costs as much as loading a font.
+QString InstalledOrStandIn(const QString& face)
+{
+    return QFontDatabase::families().contains(face, Qt::CaseInsensitive)
+        ? face
+        : QStringLiteral("DejaVu Sans");
+}
+
+const QString& FamilyOf(FontFace face)
+{
+    static const QString verdana = InstalledOrStandIn(QStringLiteral("Verdana"));
+    static const QString msSansSerif = InstalledOrStandIn(QStringLiteral("MS Sans Serif"));
+    return face == FontFace::Verdana ? verdana : msSansSerif;
+}
+
+} // namespace
+
 QFont ProgramFont(double points, int style, FontFace face)
 {
-    QFont font(face == FontFace::Verdana ? QStringLiteral("Verdana")
-                                         : QStringLiteral("MS Sans Serif"));
+    QFont font(FamilyOf(face));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(style & Bold);
     font.setUnderline(style & Underlined);
@@ -211,9 +287,6 @@ void PrepareApplicationLook()
     if (QApplication::style()->name().compare(kLookStyle, Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(kLookStyle));
     }
-    // DejaVu Sans was drawn after Verdana's metrics; it stands in for both named faces.
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
     QApplication::setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
     QApplication::setWindowIcon(ProgramIcon());
     static bool focusRinged = false;
@@ -231,13 +304,16 @@ QIcon ProgramIcon()
     // many more device pixels on a scaled screen. Every size held is decoded and handed to the
     // window manager with each window, so sizes beyond what the screens can use would only
     // take memory; the installed theme icon serves anything larger. Built once: the windows
-    // share its decoded pictures.
+    // share its pictures, which are pixels compiled into the program: nothing to decode.
     static const QIcon icon = [] {
         const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
         QIcon sizes;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            sizes.addFile(QStringLiteral(":/icons/zodara-%1.png").arg(size), QSize(size, size));
-            if (size >= largestWanted) {
+        for (int index = 0; index < kIconSizeCount; ++index) {
+            const IconPixels& icon = kIconSizes[index];
+            sizes.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size, icon.size,
+                       QImage::Format_ARGB32)));
+            if (icon.size >= largestWanted) {
                 break;
             }
         }
@@ -282,6 +358,8 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
     label->setGeometry(place.pixels());
     if (look.size == LabelSize::FitsText) {
         label->adjustSize();
+    } else if (look.size == LabelSize::FitsTextOnceShown) {
+        label->installEventFilter(new FitTextOnceShown(label));
     }
     return label;
 }
@@ -402,7 +480,7 @@ void ShowDesktopScrollBars(QAbstractScrollArea* box)
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const QFont& font, std::optional<QColor> background)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new SharedLookButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(font);
     button->setGeometry(place.pixels());

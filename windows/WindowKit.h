@@ -52,15 +52,16 @@ enum class FontFace { Verdana, MsSansSerif };
 enum FontStyle { Plain = 0, Bold = 1, Underlined = 2 };
 
 // A font of the given size in points at 96 dots per inch, so that text takes the room the
-// layout tables were drawn for whatever the screen's own resolution.
+// layout tables were drawn for whatever the screen's own resolution. The face where the system
+// has it, else its free look-alike.
 QFont ProgramFont(double points, int style = Plain, FontFace face = FontFace::Verdana);
 
 // The application-wide look every window expects: one style that honours the windows'
-// colours, free look-alikes for the fonts the layouts name, the default font, and a ring
-// around whatever control has the keyboard focus: two pixels wide, just outside the control,
-// in black or white, whichever stands out more from what lies around it (at least 4.5 to 1
-// on any colour). The ring shows whatever moved the focus there, so the control that has the
-// focus when a window opens is marked as well.
+// colours, the default font, the program's icon, and a ring around whatever control has the
+// keyboard focus: two pixels wide, just outside the control, in black or white, whichever
+// stands out more from what lies around it (at least 4.5 to 1 on any colour). The ring shows
+// whatever moved the focus there, so the control that has the focus when a window opens is
+// marked as well.
 void PrepareApplicationLook();
 
 QIcon ProgramIcon();
@@ -79,7 +80,9 @@ private:
     bool pressed_ = false;
 };
 
-enum class LabelSize { Fixed, FitsText };
+// FitsTextOnceShown: sized to its text when it first comes on the screen, for a label that
+// may never be shown; measuring its text at once would load its font at start-up.
+enum class LabelSize { Fixed, FitsText, FitsTextOnceShown };
 
 struct LabelLook {
     QFont font;

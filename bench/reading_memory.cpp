@@ -1,0 +1,81 @@
+// Memory after one reading and after many: the main window of the program asks for a reading,
+// the reading window comes up and is painted, Back returns, and so on, all in this one process
+// on the real display. The pause is cut to nothing so that 300 readings take seconds, not a
+// quarter of an hour; everything else is the program's own code.
+// Prints "readings N rss_kib" after the first reading and after the last.
+// Usage: reading_memory [READINGS]   (default 300)
+#include "MainWindow.h"
+#include "ReadingWindow.h"
+#include "WindowKit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+long ResidentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// One reading: asked for, shown and painted, then Back.
+bool OneReading(MainWindow& main)
+{
+    ReadingWindow* display = nullptr;
+    auto connection = QObject::connect(&main, &MainWindow::readingShown,
+                                       [&display](ReadingWindow* shown) { display = shown; });
+    main.RequestReading();
+    const bool shown = QTest::qWaitFor([&display] { return display != nullptr; })
+        && QTest::qWaitForWindowExposed(display);
+    QObject::disconnect(connection);
+    if (!shown) {
+        return false;
+    }
+    QTest::qWait(1);
+    display->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    return QTest::qWaitForWindowExposed(&main);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int readings = argc > 1 ? std::atoi(argv[1]) : 300;
+    PrepareApplicationLook();
+    application.setQuitOnLastWindowClosed(false);
+    MainWindow::SetPauseForTesting(std::chrono::milliseconds(0));
+
+    MainWindow main;
+    CenterOnScreen(&main);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) {
+        std::fprintf(stderr, "the main window did not come up\n");
+        return 1;
+    }
+    main.findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("JOHN"));
+    for (int reading = 1; reading <= readings; ++reading) {
+        if (!OneReading(main)) {
+            std::fprintf(stderr, "reading %d did not come up\n", reading);
+            return 1;
+        }
+        if (reading == 1 || reading == readings) {
+            std::printf("readings %d %ld\n", reading, ResidentKib());
+        }
+    }
+    return 0;
+}

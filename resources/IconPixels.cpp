@@ -1,0 +1,51 @@
+// Build tool: writes the program's icon, at each of the sizes given, as C++ arrays of 32-bit
+// ARGB pixels, exactly as Qt's own PNG reader decodes them. The program then has its window
+// icon ready without decoding a picture at start-up, which would also load every picture-format
+// plug-in Qt has.
+// Usage: IconPixels OUTPUT.cpp ICON_FOLDER SIZE...   (reads ICON_FOLDER/zodara-SIZE.png)
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp ICON_FOLDER SIZE...\n", argv[0]);
+        return 2;
+    }
+    QFile output(QString::fromLocal8Bit(argv[1]));
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    QTextStream out(&output);
+    out << "// Made by IconPixels from the icon's PNG files at build time.\n"
+           "#include \"IconPixels.h\"\n\nnamespace {\n";
+    QStringList table;
+    for (int arg = 3; arg < argc; ++arg) {
+        const int size = QByteArray(argv[arg]).toInt();
+        const QString file =
+            QStringLiteral("%1/zodara-%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+        const QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        if (image.size() != QSize(size, size)) {
+            std::fprintf(stderr, "%s is not a picture of %d by %d pixels\n", qPrintable(file), size,
+                         size);
+            return 1;
+        }
+        out << "const std::uint32_t kIcon" << size << "[] = {";
+        for (int y = 0; y < size; ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            for (int x = 0; x < size; ++x) {
+                out << ((x % 8) ? " " : "\n    ") << "0x" << QString::number(line[x], 16) << "u,";
+            }
+        }
+        out << "\n};\n";
+        table << QStringLiteral("{%1, kIcon%1}").arg(size);
+    }
+    out << "} // namespace\n\nconst IconPixels kIconSizes[] = {" << table.join(QStringLiteral(", "))
+        << "};\nconst int kIconSizeCount = " << table.size() << ";\n";
+    out.flush();
+    return output.error() == QFile::NoError ? 0 : 1;
+}
