@@ -31,6 +31,7 @@ private:
     static void Prepare(const Home& home);
     static void Start(QProcess& process, const Home& home);
     static bool HandlesTermination(const QProcess& process);
+    static void StopWhileItsBoxIsOpen(QProcess& process);
 };
 
 void TestTermination::Prepare(const Home& home)
@@ -71,6 +72,18 @@ bool TestTermination::HandlesTermination(const QProcess& process)
         }
     }
     return false;
+}
+
+// Sends SIGTERM once the program handles it, in the event loop of a message box that keeps the
+// process running, and expects the clean end of a request to stop.
+void TestTermination::StopWhileItsBoxIsOpen(QProcess& process)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(process), 10000);
+    QVERIFY(!process.waitForFinished(300));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
 }
 
 void TestTermination::endsCleanlyOnRequest_data()
@@ -116,11 +129,10 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
     Start(second, home);
     // The second copy waits on its "Application is already running" box, and handles the
     // request to stop in that box's event loop.
-    QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(second), 10000);
-    QVERIFY(!second.waitForFinished(300));
-    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
-    QVERIFY(second.waitForFinished(5000));
-    QCOMPARE(second.exitCode(), 0);
+    StopWhileItsBoxIsOpen(second);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // The first copy runs on untouched, and so does its lock and store.
     QCOMPARE(first.state(), QProcess::Running);
@@ -148,13 +160,10 @@ void TestTermination::requestWhileTheUpdateQuestionIsOpenSavesNothing()
     Start(zodara, home);
 
     // Nothing handles the request to stop until the question's own event loop runs.
-    QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(zodara), 10000);
-    QVERIFY(!zodara.waitForFinished(300));
-    ::kill(static_cast<pid_t>(zodara.processId()), SIGTERM);
-
-    QVERIFY(zodara.waitForFinished(5000));
-    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(zodara.exitCode(), 0);
+    StopWhileItsBoxIsOpen(zodara);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QCOMPARE(FileBytes(home.store()), storeBefore);
 }
 
