@@ -181,20 +181,21 @@ void ReadingWindow::keyPressEvent(QKeyEvent* event)
 
 void ReadingWindow::Fill(const Reading& reading)
 {
+    const QString symbol = FromUtf8(reading.Symbol);
+    const QString number = FromUtf8(NumberText(reading));
     const QString spokenHeading = SpokenHeading(reading);
-    const QString spokenNumber = QStringLiteral("Number ") + FromUtf8(NumberText(reading));
+    const QString spokenNumber = QStringLiteral("Number ") + number;
     lblName_->setText(FromUtf8(HeadingText(reading)));
     lblName_->setAccessibleName(spokenHeading);
     lblName_->adjustSize();
-    lblSabianSymbolMeaning_->setText(FromUtf8(reading.Symbol));
-    lblNumber_->setText(FromUtf8(NumberText(reading)));
+    lblSabianSymbolMeaning_->setText(symbol);
+    lblNumber_->setText(number);
     lblNumber_->setAccessibleName(spokenNumber);
     lblNumber_->adjustSize();
     // A screen reader speaks the focused control and its description when the window opens,
     // and passes over short labels: Back, which has the focus then, carries the reading.
-    cmdOK_->setAccessibleDescription(QStringLiteral("Zodara Reading: %1. %2 %3.")
-                                         .arg(spokenHeading, FromUtf8(reading.Symbol),
-                                              spokenNumber));
+    cmdOK_->setAccessibleDescription(
+        QStringLiteral("Zodara Reading: %1. %2 %3.").arg(spokenHeading, symbol, spokenNumber));
     txtDesc_->setPlainText(FromUtf8(reading.Interpretation));
     picSabian_->setPixmap(ReadingPicture(reading.PictureIndex, picSabian_->devicePixelRatioF()));
     picSabian_->adjustSize();
