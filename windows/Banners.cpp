@@ -3,7 +3,6 @@
 #include "RandomGenerator.h"
 #include "WebPages.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -70,11 +69,17 @@ void OpensFullyBrandedPage(ClickableLabel* label)
                      [] { OpenWebPage(PageKey::FullyBranded); });
 }
 
+double RoundHalfToEven(double value)
+{
+    // The IEEE remainder takes away the nearest whole number, the even one of two equally near,
+    // whatever rounding mode the process runs in; the difference is exact.
+    return value - std::remainder(value, 1.0);
+}
+
 int CoBrandNumber(float draw)
 {
-    // Exact in double; nearbyint rounds half to even in the default rounding mode.
-    std::fesetround(FE_TONEAREST);
-    return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
+    // Exact in double, so a draw of a quarter gives exactly 2.5.
+    return static_cast<int>(RoundHalfToEven(static_cast<double>(draw) * 6.0 + 1.0));
 }
 
 void CoBrand_Randomize(const FooterBanners& banners)
