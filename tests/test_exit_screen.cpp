@@ -2,6 +2,7 @@
 #include "RandomGenerator.h"
 #include "TellAFriend.h"
 #include "TestSupport.h"
+#include "TextRules.h"
 #include "WebPages.h"
 #include "WindowKit.h"
 
@@ -596,7 +597,16 @@ void TestExitScreen::submitChecks()
     if (refusal.isEmpty()) {
         QCOMPARE(answerer.seen.size(), 0);
         QCOMPARE(recorder.addresses.size(), 1);
-        QCOMPARE(recorder.addresses.first(), modTellAFriend::LastReferralAddress());
+        const auto sent = [](const QString& typed, const QString& initial) {
+            return typed.isNull() ? initial : TrimSpaces(typed);
+        };
+        const TellAFriend::Referral referral{
+            sent(name, QStringLiteral("Your Name")),
+            sent(email, QStringLiteral("Your Email Address")),
+            sent(message, QStringLiteral("Your Message\r\n")),
+            sent(friendName, QStringLiteral("Friend's Name")),
+            sent(friendEmail, QStringLiteral("Friend's Email Address"))};
+        QCOMPARE(recorder.addresses.first(), TellAFriend::ReferralAddress(referral));
     } else {
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, refusal);

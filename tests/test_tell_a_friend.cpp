@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-using modTellAFriend::Referral;
+using TellAFriend::Referral;
 
 namespace {
 
@@ -77,7 +77,7 @@ private slots:
     void submitSends_data();
     void submitSends();
     void twoSubmitsOpenTheAddressTwice();
-    void nextSubmitReplacesTheLastAddress();
+    void eachSubmitSendsTheReferralItIsGiven();
 };
 
 void TestTellAFriend::trimSpaces_data()
@@ -161,7 +161,7 @@ void TestTellAFriend::referralAddress()
 
     const QByteArray expected = ProductFolderAddress() + "ssd.php?page=xqvz-refer-a-friend"
         + parameters + "&taf6=" + PercentEncoded(ProductFolderAddress());
-    QCOMPARE(modTellAFriend::ReferralAddress({name, email, message, friendName, friendEmail}),
+    QCOMPARE(TellAFriend::ReferralAddress({name, email, message, friendName, friendEmail}),
              expected);
 }
 
@@ -179,7 +179,7 @@ void TestTellAFriend::referralAddressParsesBackToTheValues()
     QFETCH(QString, friendEmail);
 
     const QByteArray address =
-        modTellAFriend::ReferralAddress({name, email, message, friendName, friendEmail});
+        TellAFriend::ReferralAddress({name, email, message, friendName, friendEmail});
     for (const char c : address) {
         QVERIFY2(c > ' ' && c < 0x7F, address);
     }
@@ -257,18 +257,10 @@ void TestTellAFriend::submitRefuses()
     QFETCH(QString, friendEmail);
     QFETCH(QString, refusal);
 
-    {
-        AddressRecorder earlier;
-        modTellAFriend::CurrentReferral() = ProperReferral();
-        QCOMPARE(modTellAFriend::SubmitReferral(), QString());
-    }
-    const QByteArray lastSent = modTellAFriend::LastReferralAddress();
-
     AddressRecorder recorder;
-    modTellAFriend::CurrentReferral() = {name, email, message, friendName, friendEmail};
-    QCOMPARE(modTellAFriend::SubmitReferral(), refusal);
+    QCOMPARE(TellAFriend::SubmitReferral({name, email, message, friendName, friendEmail}),
+             refusal);
     QVERIFY(recorder.addresses.isEmpty());
-    QCOMPARE(modTellAFriend::LastReferralAddress(), lastSent);
 }
 
 void TestTellAFriend::submitSends_data()
@@ -302,39 +294,31 @@ void TestTellAFriend::submitSends()
     const Referral referral{name, email, message, friendName, friendEmail};
 
     AddressRecorder recorder;
-    modTellAFriend::CurrentReferral() = referral;
-    QCOMPARE(modTellAFriend::SubmitReferral(), QString());
-    const QByteArray address = modTellAFriend::ReferralAddress(referral);
-    QCOMPARE(recorder.addresses, QList<QByteArray>{address});
-    QCOMPARE(modTellAFriend::LastReferralAddress(), address);
+    QCOMPARE(TellAFriend::SubmitReferral(referral), QString());
+    QCOMPARE(recorder.addresses, QList<QByteArray>{TellAFriend::ReferralAddress(referral)});
 }
 
 void TestTellAFriend::twoSubmitsOpenTheAddressTwice()
 {
     AddressRecorder recorder;
-    modTellAFriend::CurrentReferral() = ProperReferral();
-    QCOMPARE(modTellAFriend::SubmitReferral(), QString());
-    QCOMPARE(modTellAFriend::SubmitReferral(), QString());
-    const QByteArray address = modTellAFriend::ReferralAddress(ProperReferral());
+    QCOMPARE(TellAFriend::SubmitReferral(ProperReferral()), QString());
+    QCOMPARE(TellAFriend::SubmitReferral(ProperReferral()), QString());
+    const QByteArray address = TellAFriend::ReferralAddress(ProperReferral());
     QCOMPARE(recorder.addresses, (QList<QByteArray>{address, address}));
-    QCOMPARE(modTellAFriend::LastReferralAddress(), address);
 }
 
-void TestTellAFriend::nextSubmitReplacesTheLastAddress()
+void TestTellAFriend::eachSubmitSendsTheReferralItIsGiven()
 {
     AddressRecorder recorder;
-    modTellAFriend::CurrentReferral() = ProperReferral();
-    QCOMPARE(modTellAFriend::SubmitReferral(), QString());
+    QCOMPARE(TellAFriend::SubmitReferral(ProperReferral()), QString());
     Referral other = ProperReferral();
     other.FriendName = QStringLiteral("Carol");
-    modTellAFriend::CurrentReferral() = other;
-    QCOMPARE(modTellAFriend::SubmitReferral(), QString());
+    QCOMPARE(TellAFriend::SubmitReferral(other), QString());
 
-    const QByteArray address = modTellAFriend::ReferralAddress(other);
+    const QByteArray address = TellAFriend::ReferralAddress(other);
     QVERIFY(address.contains("&taf4=Carol&"));
-    QCOMPARE(recorder.addresses.size(), 2);
-    QCOMPARE(recorder.addresses.last(), address);
-    QCOMPARE(modTellAFriend::LastReferralAddress(), address);
+    QCOMPARE(recorder.addresses,
+             (QList<QByteArray>{TellAFriend::ReferralAddress(ProperReferral()), address}));
 }
 
 QTEST_MAIN(TestTellAFriend)

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace modTellAFriend {
+namespace TellAFriend {
 
 namespace {
 
@@ -61,11 +61,11 @@ qsizetype LengthInTheBox(const QString& value)
     return value.size() - value.count(QLatin1String("\r\n"));
 }
 
-QString MissingValueMessage()
+QString MissingValueMessage(const Referral& referral)
 {
     for (const RequiredValue& required : kRequiredValues) {
-        // The rule speaks of the trimmed value, whoever filled the referral.
-        const QString value = TrimSpaces(CurrentReferral().*required.field);
+        // Trimmed here too: a caller that did not trim must not slip a placeholder through.
+        const QString value = TrimSpaces(referral.*required.field);
         if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
             return QString::fromLatin1(required.message);
         }
@@ -73,10 +73,10 @@ QString MissingValueMessage()
     return {};
 }
 
-QString OverLongValueMessage()
+QString OverLongValueMessage(const Referral& referral)
 {
     for (const RequiredValue& required : kRequiredValues) {
-        if (LengthInTheBox(CurrentReferral().*required.field) > required.maxLength) {
+        if (LengthInTheBox(referral.*required.field) > required.maxLength) {
             return QStringLiteral("Please Shorten %1 to %2 Characters or Fewer")
                 .arg(QLatin1String(required.placeholder))
                 .arg(required.maxLength);
@@ -85,24 +85,7 @@ QString OverLongValueMessage()
     return {};
 }
 
-QByteArray& StoredAddress()
-{
-    static QByteArray address;
-    return address;
-}
-
 } // namespace
-
-Referral& CurrentReferral()
-{
-    static Referral referral;
-    return referral;
-}
-
-const QByteArray& LastReferralAddress()
-{
-    return StoredAddress();
-}
 
 QByteArray ReferralAddress(const Referral& referral)
 {
@@ -115,18 +98,17 @@ QByteArray ReferralAddress(const Referral& referral)
         + "&taf6=" + ProductFolderAddress().toPercentEncoding();
 }
 
-QString SubmitReferral()
+QString SubmitReferral(const Referral& referral)
 {
-    QString refusal = MissingValueMessage();
+    QString refusal = MissingValueMessage(referral);
     if (refusal.isEmpty()) {
-        refusal = OverLongValueMessage();
+        refusal = OverLongValueMessage(referral);
     }
     if (!refusal.isEmpty()) {
         return refusal;
     }
-    StoredAddress() = ReferralAddress(CurrentReferral());
-    OpenAddress(StoredAddress());
+    OpenAddress(ReferralAddress(referral));
     return {};
 }
 
-} // namespace modTellAFriend
+} // namespace TellAFriend

@@ -5,7 +5,7 @@
 
 // The refer-a-friend request: the exit screen's referral box fills a Referral, and
 // SubmitReferral checks it and opens the site's referral page with the values as parameters.
-namespace modTellAFriend {
+namespace TellAFriend {
 
 // The five values of one referral; the exit screen fills them trimmed of spaces at both ends.
 struct Referral {
@@ -25,18 +25,14 @@ inline constexpr int kMaxNameLength = 50;     // the user's and the friend's nam
 inline constexpr int kMaxEmailLength = 254;   // the longest address that mail can deliver to
 inline constexpr int kMaxMessageLength = 250;
 
-// The referral being sent and the last address built for it; both live until the program ends.
-Referral& CurrentReferral();
-const QByteArray& LastReferralAddress();
-
 // The referral page's address: the page key with "taf1" to "taf5" carrying the values and
 // "taf6" the product's folder, each percent-encoded as UTF-8 per RFC 3986, so the address is
 // plain ASCII and no value can add, cut or change a parameter.
 QByteArray ReferralAddress(const Referral& referral);
 
-// Checks the current referral and, when every value, trimmed, is given, is not its box's
-// placeholder and is within its box's limit, opens its address. Returns the message that refuses
-// it, or an empty text when it was sent.
-QString SubmitReferral();
+// Checks a referral and, when every value, trimmed, is given, is not its box's placeholder and
+// is within its box's limit, opens its address. Returns the message that refuses it, or an
+// empty text when it was sent.
+QString SubmitReferral(const Referral& referral);
 
-} // namespace modTellAFriend
+} // namespace TellAFriend

@@ -3,7 +3,6 @@
 #include "MessageBoxes.h"
 #include "MultiLineTextBox.h"
 #include "RandomGenerator.h"
-#include "TellAFriend.h"
 #include "TextRules.h"
 #include "WebPages.h"
 #include "WindowKit.h"
@@ -280,22 +279,23 @@ void ExitScreen::VisitHomePage()
     OpenWebPage(PageKey::HomePage);
 }
 
+TellAFriend::Referral ExitScreen::EnteredReferral() const
+{
+    return {TrimSpaces(TextOf(txtName_)), TrimSpaces(TextOf(txtEmail_)),
+            TrimSpaces(TextOf(txtMessage_)), TrimSpaces(TextOf(txtFriendName_)),
+            TrimSpaces(TextOf(txtFriendEmail_))};
+}
+
 void ExitScreen::SubmitReferral()
 {
-    modTellAFriend::Referral& referral = modTellAFriend::CurrentReferral();
-    referral.Name = TrimSpaces(TextOf(txtName_));
-    referral.Email = TrimSpaces(TextOf(txtEmail_));
-    referral.Message = TrimSpaces(TextOf(txtMessage_));
-    referral.FriendName = TrimSpaces(TextOf(txtFriendName_));
-    referral.FriendEmail = TrimSpaces(TextOf(txtFriendEmail_));
-
+    const TellAFriend::Referral referral = EnteredReferral();
     QString refusal;
     if (referral.FriendEmail == referral.Email) {
         refusal = kDistinctEmails;
     } else if (!IsProperEmail(referral.Email) || !IsProperEmail(referral.FriendEmail)) {
         refusal = kProperEmail;
     } else {
-        refusal = modTellAFriend::SubmitReferral();
+        refusal = TellAFriend::SubmitReferral(referral);
     }
     if (!refusal.isEmpty()) {
         MessageBoxes::Error(this, refusal);

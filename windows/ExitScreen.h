@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TellAFriend.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -31,6 +33,7 @@ private:
     void ClearPlaceholder();
     void VisitHomePage();
     void SubmitReferral();
+    TellAFriend::Referral EnteredReferral() const;
     QString TextOf(QObject* box) const;
     void SetTextOf(QObject* box, const QString& text);
 
