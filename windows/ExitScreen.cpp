@@ -89,17 +89,18 @@ ExitScreen::ExitScreen()
     QLabel* lblExitScreenCaption = AddLabel(
         this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
         {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
-    QLabel* Label2 = AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
-                              {ProgramFont(9.75, Bold), Colours::Black,
-                               Qt::AlignLeft | Qt::AlignTop, true});
+    QLabel* appealLabel = AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
+                                   {ProgramFont(9.75, Bold), Colours::Black,
+                                    Qt::AlignLeft | Qt::AlignTop, true});
 
-    Check1_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption, ProgramFont(14.25));
-    Check1_->setCheckable(true);
-    QPalette visitColours = Check1_->palette();
+    visitCommunitySiteButton_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption,
+                                          ProgramFont(14.25));
+    visitCommunitySiteButton_->setCheckable(true);
+    QPalette visitColours = visitCommunitySiteButton_->palette();
     visitColours.setColor(QPalette::ButtonText, Colours::LinkBlue);
-    Check1_->setPalette(visitColours);
-    ShowAsLink(Check1_);
-    connect(Check1_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
+    visitCommunitySiteButton_->setPalette(visitColours);
+    ShowAsLink(visitCommunitySiteButton_);
+    connect(visitCommunitySiteButton_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
 
     QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
                                       QStringLiteral("E&xit"),
@@ -109,33 +110,34 @@ ExitScreen::ExitScreen()
 
     BuildReferralBox();
 
-    QGroupBox* Frame6 = AddFrame(this, "Frame6", {7320, 120, 3735, 4575}, Colours::DarkBlue,
-                                 QStringLiteral("Download Quellora"), ProgramFont(9.75, Bold));
-    AddLabel(Frame6, "Label3", {120, 360, 3495, 3855}, kFamilyText,
+    QGroupBox* otherProgramsFrame = AddFrame(this, "Frame6", {7320, 120, 3735, 4575},
+                                             Colours::DarkBlue, QStringLiteral("Download Quellora"),
+                                             ProgramFont(9.75, Bold));
+    AddLabel(otherProgramsFrame, "Label3", {120, 360, 3495, 3855}, kFamilyText,
              {ProgramFont(9), Colours::White, Qt::AlignLeft | Qt::AlignTop, true});
     ClickableLabel* lblGoToHome = AddLabel(
-        Frame6, "lblGoToHome", {75, 4250, 3585, 210}, QStringLiteral("Click Here To Visit Quellora"),
+        otherProgramsFrame, "lblGoToHome", {75, 4250, 3585, 210},
+        QStringLiteral("Click Here To Visit Quellora"),
         {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop, false,
          LabelSize::FitsText});
     ShowAsLink(lblGoToHome);
     connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenWebPage(PageKey::Quellora); });
 
-    setTabOrder(cmdClose, Check1_);
-    setTabOrder(Check1_, picExitScreenIcon);
+    setTabOrder(cmdClose, visitCommunitySiteButton_);
+    setTabOrder(visitCommunitySiteButton_, picExitScreenIcon);
     setTabOrder(picExitScreenIcon, txtName_);
 
-    // The load step, in its order.
     setWindowTitle(kWindowCaption);
     lblExitScreenCaption->setText(kWindowCaption);
     lblExitScreenCaption->adjustSize();
     setWindowIcon(ProgramIcon());
     picExitScreenIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     SharedRandom::SeedFromClock();
-    const int k = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
-    Label2->setText(SupportTexts().at(k));
+    const int appeal = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
+    appealLabel->setText(SupportTexts().at(appeal));
     // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
     // screen is for, and a screen reader passes over the labels of a window that opens.
-    cmdClose->setAccessibleDescription(Label2->text());
+    cmdClose->setAccessibleDescription(appealLabel->text());
     // Above every ordinary window, browsers opened from its own links included. Set before
     // the window is first shown (changing flags later would hide it), and without activating
     // it: the show that follows activates it.
@@ -147,8 +149,9 @@ ExitScreen::ExitScreen()
 
 void ExitScreen::BuildReferralBox()
 {
-    QGroupBox* Frame2 = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
-                                 QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
+    QGroupBox* referralFrame = AddFrame(this, "Frame2", {120, 3240, 7065, 1455},
+                                        Colours::DarkBlue, QStringLiteral("Refer A Friend"),
+                                        ProgramFont(9.75, Bold));
     // What the four lines and the message box share: their font, and the placeholder that
     // names them and that the event filter clears and puts back.
     const QFont boxFont = ProgramFont(8.25, Plain, FontFace::MsSansSerif);
@@ -159,7 +162,7 @@ void ExitScreen::BuildReferralBox()
         box->installEventFilter(this);
     };
     auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
-        auto* box = new QLineEdit(placeholder, Frame2);
+        auto* box = new QLineEdit(placeholder, referralFrame);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
         // Whatever is typed or pasted stays whole; the submit refuses what is too long.
@@ -172,7 +175,7 @@ void ExitScreen::BuildReferralBox()
     txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
     txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
 
-    QPushButton* cmdSubmit = AddButton(Frame2, "cmdSubmit", {1920, 1080, 3375, 285},
+    QPushButton* cmdSubmit = AddButton(referralFrame, "cmdSubmit", {1920, 1080, 3375, 285},
                                        QStringLiteral("Refer A Friend &Now"),
                                        ProgramFont(8.25, Bold));
     cmdSubmit->setAutoDefault(true);
@@ -185,7 +188,7 @@ void ExitScreen::BuildReferralBox()
 
     // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
     // is part of the message that is sent.
-    txtMessage_ = new MultiLineTextBox(Frame2);
+    txtMessage_ = new MultiLineTextBox(referralFrame);
     txtMessage_->setText(QStringLiteral("Your Message\n"));
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
@@ -272,10 +275,10 @@ void ExitScreen::ClearPlaceholder()
 void ExitScreen::VisitHomePage()
 {
     // A button that never stays down: every click unticks it again and opens the page once.
-    if (!Check1_->isChecked()) {
+    if (!visitCommunitySiteButton_->isChecked()) {
         return;
     }
-    Check1_->setChecked(false);
+    visitCommunitySiteButton_->setChecked(false);
     OpenWebPage(PageKey::HomePage);
 }
 

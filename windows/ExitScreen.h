@@ -17,7 +17,7 @@ class ExitScreen final : public QWidget {
 public:
     ExitScreen();
 
-    // The four appeals of which the load step shows one.
+    // The four appeals for the community site; each exit screen shows one, drawn at random.
     static const QStringList& SupportTexts();
 
 signals:
@@ -37,7 +37,7 @@ private:
     QString TextOf(QObject* box) const;
     void SetTextOf(QObject* box, const QString& text);
 
-    QPushButton* Check1_ = nullptr;
+    QPushButton* visitCommunitySiteButton_ = nullptr;
     QLineEdit* txtName_ = nullptr;
     QLineEdit* txtEmail_ = nullptr;
     QLineEdit* txtFriendName_ = nullptr;
