@@ -111,34 +111,46 @@ void TestHostileInput::pastedTextGivesItsReading()
 
 void TestHostileInput::longLinesAreKeptAsPasted_data()
 {
+    QTest::addColumn<QString>("before"); // already in the box, the paste goes after it
     QTest::addColumn<QString>("text");
-    QTest::newRow("short line") << QStringLiteral("JOHN SMITH");
-    QTest::newRow("long line of words") << Repeated(QStringLiteral("SHOULD I GO "), 9000);
-    QTest::newRow("long line without a space") << Repeated(QStringLiteral("ZODARA"), 5000);
+    QTest::newRow("short line") << QString() << QStringLiteral("JOHN SMITH");
+    QTest::newRow("long line of words")
+        << QString() << Repeated(QStringLiteral("SHOULD I GO "), 9000);
+    QTest::newRow("long line without a space")
+        << QString() << Repeated(QStringLiteral("ZODARA"), 5000);
     QTest::newRow("long lines between short ones")
+        << QString()
         << QStringLiteral("FIRST\n") + Repeated(QStringLiteral("AB "), 3000)
             + QStringLiteral("\nMIDDLE\n") + Repeated(QStringLiteral("CD"), 3000)
             + QStringLiteral("\nLAST");
-    QTest::newRow("emoji, never split") << Repeated(QStringLiteral("\U0001F600"), 3000);
+    QTest::newRow("emoji, never split")
+        << QString() << Repeated(QStringLiteral("\U0001F600"), 3000);
+    QTest::newRow("pasted onto a line that is nearly full")
+        << Repeated(QStringLiteral("X"), 1990) << Repeated(QStringLiteral("SHOULD I GO "), 10);
+    QTest::newRow("20 MB on one line")
+        << QString() << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
 }
 
 void TestHostileInput::longLinesAreKeptAsPasted()
 {
+    QFETCH(QString, before);
     QFETCH(QString, text);
     main_ = new MainWindow;
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
     auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));
     box->setFocus();
+    box->setPlainText(before);
+    box->moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(text);
     box->paste();
 
-    QCOMPARE(box->text(), text);
+    QCOMPARE(box->text(), before + text);
     // Copied back out, the text is the same again.
     QApplication::clipboard()->clear();
     box->selectAll();
     box->copy();
-    QCOMPARE(QApplication::clipboard()->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), before + text);
     // No line of the text box is long enough to freeze it, and none splits a character.
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
         QVERIFY(block.length() <= 2001);

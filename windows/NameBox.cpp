@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 namespace {
@@ -12,23 +13,34 @@ constexpr qsizetype kLongestPiece = 2000;
 // The state of a text block that goes on with the line of the block above it.
 constexpr int kContinuesLine = 1;
 
-bool IsLineBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
-}
+// CR LF is one break, as the text box itself takes it.
+const QRegularExpression kLineBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2029}]"));
 
-// Where a piece of a long line may end: after its last space within the limit, or at the limit
-// when it has none, but never between the two halves of one character.
-qsizetype PieceLength(QStringView rest)
+// Where a piece of a long line ends, given the room left in its row: after its last space
+// within the room, or where the room ends when it has none, but never between the two halves
+// of one character. A row already full takes nothing more.
+qsizetype PieceLength(QStringView line, qsizetype room)
 {
-    if (rest.size() <= kLongestPiece) {
-        return rest.size();
+    if (room <= 0) {
+        return 0;
     }
-    const qsizetype lastSpace = rest.first(kLongestPiece).lastIndexOf(QLatin1Char(' '));
+    const qsizetype lastSpace = line.first(room).lastIndexOf(QLatin1Char(' '));
     if (lastSpace >= 0) {
         return lastSpace + 1;
     }
-    return rest.at(kLongestPiece - 1).isHighSurrogate() ? kLongestPiece - 1 : kLongestPiece;
+    return line.at(room - 1).isHighSurrogate() ? room - 1 : room;
+}
+
+void InsertInPieces(QTextCursor& cursor, QStringView line)
+{
+    while (cursor.positionInBlock() + line.size() > kLongestPiece) {
+        const qsizetype piece = PieceLength(line, kLongestPiece - cursor.positionInBlock());
+        cursor.insertText(line.first(piece).toString());
+        line = line.sliced(piece);
+        cursor.insertBlock();
+        cursor.block().setUserState(kContinuesLine);
+    }
+    cursor.insertText(line.toString());
 }
 
 } // namespace
@@ -89,38 +101,15 @@ void NameBox::insertFromMimeData(const QMimeData* source)
     if (!source->hasText()) {
         return;
     }
-    const QString pasted = source->text();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    qsizetype lineLength = cursor.positionInBlock();
-    qsizetype start = 0;
-    while (start < pasted.size()) {
-        qsizetype end = start;
-        while (end < pasted.size() && !IsLineBreak(pasted.at(end))) {
-            ++end;
-        }
-        QStringView line = QStringView(pasted).mid(start, end - start);
-        while (lineLength + line.size() > kLongestPiece) {
-            const qsizetype piece = qMax<qsizetype>(PieceLength(line), 1);
-            cursor.insertText(line.first(piece).toString());
-            line = line.sliced(piece);
+    const QStringList lines = source->text().split(kLineBreak);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
             cursor.insertBlock();
-            cursor.block().setUserState(kContinuesLine);
-            lineLength = 0;
         }
-        cursor.insertText(line.toString());
-        lineLength += line.size();
-        if (end < pasted.size()) {
-            // CR LF is one break, as the text box itself takes it.
-            const bool crLf = pasted.at(end) == QLatin1Char('\r') && end + 1 < pasted.size()
-                && pasted.at(end + 1) == QLatin1Char('\n');
-            cursor.insertBlock();
-            cursor.block().setUserState(-1);
-            lineLength = 0;
-            end += crLf ? 2 : 1;
-        }
-        start = end;
+        InsertInPieces(cursor, lines.at(i));
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
