@@ -18,7 +18,8 @@ QByteArray Encoded(const QString& value)
     // the very end of the value (QString::toUtf8 would write a "?" that looks typed).
     QStringEncoder toUtf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     const QByteArray octets = toUtf8(value);
-    // Unreserved characters stay, every other octet becomes %XX in upper-case hex.
+    // Qt's defaults are RFC 3986's: unreserved characters stay, every other octet becomes %XX
+    // in upper-case hex.
     return octets.toPercentEncoding();
 }
 

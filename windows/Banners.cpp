@@ -78,7 +78,8 @@ double RoundHalfToEven(double value)
 
 int CoBrandNumber(float draw)
 {
-    // Exact in double, so a draw of a quarter gives exactly 2.5.
+    // Exact in double for every draw, so only a true half is rounded to even; in float the
+    // product could itself round onto a half.
     return static_cast<int>(RoundHalfToEven(static_cast<double>(draw) * 6.0 + 1.0));
 }
 
