@@ -82,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::array<QString, 5> values
         = SplitValues(QStringView(Utf16FromBytes(data, size)).toString());
-    const TellAFriend::Referral referral { values[0], values[1], values[2], values[3],
-        values[4] };
+    const TellAFriend::Referral referral { values[0], values[1], values[2], values[3], values[4] };
 
     const QByteArray address = TellAFriend::ReferralAddress(referral);
     Require(IsPlainAsciiWithoutSpaces(address),
