@@ -21,8 +21,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTextStream out(&output);
+    // The count ahead of the pixels: the start-up reads it, and laid out after the pixels of
+    // the large sizes it would bring their memory pages in with it.
     out << "// Made by IconPixels from the icon's PNG files at build time.\n"
-           "#include \"IconPixels.h\"\n\nnamespace {\n";
+           "#include \"IconPixels.h\"\n\nconst int kIconSizeCount = "
+        << argc - 3 << ";\n\nnamespace {\n";
     QStringList table;
     for (int arg = 3; arg < argc; ++arg) {
         const int size = QByteArray(argv[arg]).toInt();
@@ -45,7 +48,7 @@ int main(int argc, char* argv[])
         table << QStringLiteral("{%1, kIcon%1}").arg(size);
     }
     out << "} // namespace\n\nconst IconPixels kIconSizes[] = {" << table.join(QStringLiteral(", "))
-        << "};\nconst int kIconSizeCount = " << table.size() << ";\n";
+        << "};\n";
     out.flush();
     return output.error() == QFile::NoError ? 0 : 1;
 }
