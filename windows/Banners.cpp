@@ -3,8 +3,6 @@
 #include "RandomGenerator.h"
 #include "WebPages.h"
 
-#include <cmath>
-
 namespace {
 
 const QString kHeaderText = QStringLiteral(
@@ -71,9 +69,21 @@ void OpensFullyBrandedPage(ClickableLabel* label)
 
 double RoundHalfToEven(double value)
 {
-    // The IEEE remainder takes away the nearest whole number, the even one of two equally near,
-    // whatever rounding mode the process runs in; the difference is exact.
-    return value - std::remainder(value, 1.0);
+    // From 2^52 up every double is whole (and infinities and NaN stay as they are).
+    constexpr double kAllWhole = 4503599627370496.0;
+    if (!(value > -kAllWhole && value < kAllWhole)) {
+        return value;
+    }
+    // By hand rather than with libm's rounding functions: they depend on the rounding mode, and
+    // at start-up this is their only caller, which would bring another part of libm into memory.
+    // Below 2^52 the truncation and the fraction are exact.
+    double below = static_cast<double>(static_cast<long long>(value));
+    if (below > value) {
+        below -= 1.0;
+    }
+    const double fraction = value - below;
+    const bool belowIsOdd = static_cast<long long>(below) % 2 != 0;
+    return fraction > 0.5 || (fraction == 0.5 && belowIsOdd) ? below + 1.0 : below;
 }
 
 int CoBrandNumber(float draw)
