@@ -1,9 +1,9 @@
+#include "EtchedFrame.h"
 #include "ExitScreen.h"
 #include "RandomGenerator.h"
 #include "TellAFriend.h"
 #include "TestSupport.h"
 #include "WebPages.h"
-#include "WindowKit.h"
 
 #include <QAccessible>
 #include <QApplication>

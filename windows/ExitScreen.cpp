@@ -1,12 +1,17 @@
 #include "ExitScreen.h"
 
+#include "AccessibleRole.h"
+#include "ApplicationLook.h"
+#include "Buttons.h"
+#include "EtchedFrame.h"
+#include "FixedWindow.h"
+#include "Labels.h"
 #include "MessageBoxes.h"
 #include "MultiLineTextBox.h"
 #include "RandomGenerator.h"
 #include "TellAFriend.h"
 #include "TextRules.h"
 #include "WebPages.h"
-#include "WindowKit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -73,10 +78,7 @@ ExitScreen::ExitScreen()
     setObjectName(QStringLiteral("frmExitScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::ToPixels(11115), Twips::ToPixels(4725));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::White);
-    palette.setColor(QPalette::WindowText, Colours::Black);
-    setPalette(palette);
+    SetColours(this, {{QPalette::Window, Colours::White}, {QPalette::WindowText, Colours::Black}});
     setAutoFillBackground(true);
     // A plain widget would be announced as a filler, without its title.
     ExposeAs(this, QAccessible::Window);
@@ -90,42 +92,42 @@ ExitScreen::ExitScreen()
     QLabel* lblExitScreenCaption = AddLabel(
         this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
         {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
-    QLabel* Label2 = AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
+    QLabel* appeal = AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
                               {ProgramFont(9.75, Bold), Colours::Black,
                                Qt::AlignLeft | Qt::AlignTop, true});
 
-    Check1_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption, ProgramFont(14.25));
+    Check1_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption,
+                        {ProgramFont(14.25)});
     Check1_->setCheckable(true);
-    QPalette visitColours = Check1_->palette();
-    visitColours.setColor(QPalette::ButtonText, Colours::LinkBlue);
-    Check1_->setPalette(visitColours);
+    SetColours(Check1_, {{QPalette::ButtonText, Colours::LinkBlue}});
     ShowAsLink(Check1_);
     connect(Check1_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
 
     QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
                                       QStringLiteral("E&xit"),
-                                      ProgramFont(8.25, Plain, FontFace::MsSansSerif));
-    cmdClose->setAutoDefault(true);
+                                      {ProgramFont(8.25, Plain, FontFace::MsSansSerif),
+                                       std::nullopt, true});
     connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::endRequested);
 
     BuildReferralBox();
 
-    QGroupBox* Frame6 = AddFrame(this, "Frame6", {7320, 120, 3735, 4575}, Colours::DarkBlue,
-                                 QStringLiteral("Download Quellora"), ProgramFont(9.75, Bold));
-    AddLabel(Frame6, "Label3", {120, 360, 3495, 3855}, kFamilyText,
+    QGroupBox* otherPrograms = AddFrame(this, "Frame6", {7320, 120, 3735, 4575},
+                                        Colours::DarkBlue, QStringLiteral("Download Quellora"),
+                                        ProgramFont(9.75, Bold));
+    AddLabel(otherPrograms, "Label3", {120, 360, 3495, 3855}, kFamilyText,
              {ProgramFont(9), Colours::White, Qt::AlignLeft | Qt::AlignTop, true});
-    ClickableLabel* lblGoToHome = AddLabel(
-        Frame6, "lblGoToHome", {75, 4250, 3585, 210}, QStringLiteral("Click Here To Visit Quellora"),
-        {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop, false,
-         LabelSize::FitsText});
-    ShowAsLink(lblGoToHome);
-    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenWebPage(PageKey::Quellora); });
+    AddLink(otherPrograms, "lblGoToHome", {75, 4250, 3585, 210},
+            QStringLiteral("Click Here To Visit Quellora"),
+            {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop, false,
+             LabelSize::FitsText},
+            PageKey::Quellora);
 
     setTabOrder(cmdClose, Check1_);
     setTabOrder(Check1_, picExitScreenIcon);
     setTabOrder(picExitScreenIcon, txtName_);
 
-    // The load step, in its order.
+    // Filled in once every control stands: the caption and the icon, then the appeal, drawn
+    // with the random numbers seeded just before.
     setWindowTitle(kWindowCaption);
     lblExitScreenCaption->setText(kWindowCaption);
     lblExitScreenCaption->adjustSize();
@@ -133,23 +135,22 @@ ExitScreen::ExitScreen()
     picExitScreenIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     SharedRandom::SeedFromClock();
     const int k = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
-    Label2->setText(SupportTexts().at(k));
+    appeal->setText(SupportTexts().at(k));
     // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
     // screen is for, and a screen reader passes over the labels of a window that opens.
-    cmdClose->setAccessibleDescription(Label2->text());
+    cmdClose->setAccessibleDescription(appeal->text());
     // Above every ordinary window, browsers opened from its own links included. Set before
     // the window is first shown (changing flags later would hide it), and without activating
     // it: the show that follows activates it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(kFixedWindowFlags | Qt::WindowStaysOnTopHint);
     cmdClose->setFocus();
 }
 
 void ExitScreen::BuildReferralBox()
 {
-    QGroupBox* Frame2 = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
-                                 QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
+    QGroupBox* referralBox = AddFrame(this, "Frame2", {120, 3240, 7065, 1455},
+                                      Colours::DarkBlue, QStringLiteral("Refer A Friend"),
+                                      ProgramFont(9.75, Bold));
     // What the four lines and the message box share: their font, and the placeholder that
     // names them and that the event filter clears and puts back.
     const QFont boxFont = ProgramFont(8.25, Plain, FontFace::MsSansSerif);
@@ -160,7 +161,7 @@ void ExitScreen::BuildReferralBox()
         box->installEventFilter(this);
     };
     auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
-        auto* box = new QLineEdit(placeholder, Frame2);
+        auto* box = new QLineEdit(placeholder, referralBox);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
         // Whatever is typed or pasted stays whole; the submit refuses what is too long.
@@ -173,10 +174,9 @@ void ExitScreen::BuildReferralBox()
     txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
     txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
 
-    QPushButton* cmdSubmit = AddButton(Frame2, "cmdSubmit", {1920, 1080, 3375, 285},
+    QPushButton* cmdSubmit = AddButton(referralBox, "cmdSubmit", {1920, 1080, 3375, 285},
                                        QStringLiteral("Refer A Friend &Now"),
-                                       ProgramFont(8.25, Bold));
-    cmdSubmit->setAutoDefault(true);
+                                       {ProgramFont(8.25, Bold), std::nullopt, true});
     connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
     // Alt+N presses the button without taking the focus from the box being typed in. A click
     // takes it first, so that box gets its placeholder back before the checks run, and the
@@ -186,7 +186,7 @@ void ExitScreen::BuildReferralBox()
 
     // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
     // is part of the message that is sent.
-    txtMessage_ = new MultiLineTextBox(Frame2);
+    txtMessage_ = new MultiLineTextBox(referralBox);
     txtMessage_->setText(QStringLiteral("Your Message\n"));
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());

@@ -15,7 +15,7 @@ class ExitScreen final : public QWidget {
 public:
     ExitScreen();
 
-    // The four appeals of which the load step shows one.
+    // The four appeals, of which the screen shows one drawn at random.
     static const QStringList& SupportTexts();
 
 signals:
