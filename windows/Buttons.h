@@ -25,6 +25,13 @@ struct ButtonLook {
     bool marksFocusAsDefault = false;
 };
 
+// A button in the desktop's own colours that, like the desktop's own buttons, is marked as the
+// default button while it has the focus.
+inline ButtonLook DesktopButton(const QFont& font)
+{
+    return {font, std::nullopt, true};
+}
+
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const ButtonLook& look);
 

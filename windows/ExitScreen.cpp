@@ -105,8 +105,8 @@ ExitScreen::ExitScreen()
 
     QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
                                       QStringLiteral("E&xit"),
-                                      {ProgramFont(8.25, Plain, FontFace::MsSansSerif),
-                                       std::nullopt, true});
+                                      DesktopButton(ProgramFont(8.25, Plain,
+                                                                FontFace::MsSansSerif)));
     connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::endRequested);
 
     BuildReferralBox();
@@ -118,8 +118,8 @@ ExitScreen::ExitScreen()
              {ProgramFont(9), Colours::White, Qt::AlignLeft | Qt::AlignTop, true});
     AddLink(otherPrograms, "lblGoToHome", {75, 4250, 3585, 210},
             QStringLiteral("Click Here To Visit Quellora"),
-            {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop, false,
-             LabelSize::FitsText},
+            {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop,
+             false, LabelSize::FitsText},
             PageKey::Quellora);
 
     setTabOrder(cmdClose, Check1_);
@@ -176,7 +176,7 @@ void ExitScreen::BuildReferralBox()
 
     QPushButton* cmdSubmit = AddButton(referralBox, "cmdSubmit", {1920, 1080, 3375, 285},
                                        QStringLiteral("Refer A Friend &Now"),
-                                       {ProgramFont(8.25, Bold), std::nullopt, true});
+                                       DesktopButton(ProgramFont(8.25, Bold)));
     connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
     // Alt+N presses the button without taking the focus from the box being typed in. A click
     // takes it first, so that box gets its placeholder back before the checks run, and the
