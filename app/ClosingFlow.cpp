@@ -1,10 +1,10 @@
 #include "ClosingFlow.h"
 
 #include "ExitScreen.h"
+#include "FixedWindow.h"
 #include "MainWindow.h"
 #include "ProgramEnd.h"
 #include "ReadingWindow.h"
-#include "WindowKit.h"
 
 MainWindow* ClosingFlow::CreateMainWindow()
 {
@@ -36,7 +36,7 @@ void ClosingFlow::ShowExitScreen()
         exitScreen_ = new ExitScreen;
         RegisterLoadedWindow(exitScreen_);
         connect(exitScreen_, &ExitScreen::endRequested, this, &EndProgram);
-        CenterOnScreen(exitScreen_);
+        CentreOnScreen(exitScreen_);
     }
     exitScreen_->show();
     exitScreen_->raise();

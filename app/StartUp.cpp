@@ -1,13 +1,14 @@
 #include "StartUp.h"
 
+#include "ApplicationLook.h"
 #include "Banners.h"
 #include "EndOnSignal.h"
+#include "FixedWindow.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ProgramEnd.h"
 #include "RandomGenerator.h"
 #include "UpdateReminder.h"
-#include "WindowKit.h"
 
 #include <QApplication>
 
@@ -28,7 +29,7 @@ bool StartUp::Run()
     }
 
     main_ = flow_.CreateMainWindow();
-    CenterOnScreen(main_);
+    CentreOnScreen(main_);
     main_->show();
 
     CoBrand_Randomize(main_->footerBanners());

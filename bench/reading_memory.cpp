@@ -4,9 +4,10 @@
 // quarter of an hour; everything else is the program's own code.
 // Prints "readings N rss_kib" after the first reading and after the last.
 // Usage: reading_memory [READINGS]   (default 300)
+#include "ApplicationLook.h"
+#include "FixedWindow.h"
 #include "MainWindow.h"
 #include "ReadingWindow.h"
-#include "WindowKit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
     MainWindow::SetPauseForTesting(std::chrono::milliseconds(0));
 
     MainWindow main;
-    CenterOnScreen(&main);
+    CentreOnScreen(&main);
     main.show();
     if (!QTest::qWaitForWindowExposed(&main)) {
         std::fprintf(stderr, "the main window did not come up\n");

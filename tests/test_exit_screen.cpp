@@ -1,10 +1,10 @@
+#include "EtchedFrame.h"
 #include "ExitScreen.h"
 #include "RandomGenerator.h"
 #include "TellAFriend.h"
 #include "TestSupport.h"
 #include "TextRules.h"
 #include "WebPages.h"
-#include "WindowKit.h"
 
 #include <QAccessible>
 #include <QApplication>

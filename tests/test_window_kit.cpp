@@ -5,8 +5,8 @@
 
 #include "TestSupport.h"
 
+#include "EtchedFrame.h"
 #include "MessageBoxes.h"
-#include "WindowKit.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

@@ -1,8 +1,10 @@
 #include "AboutWindow.h"
 
+#include "ApplicationLook.h"
+#include "Buttons.h"
+#include "FixedWindow.h"
+#include "Labels.h"
 #include "Taskbar.h"
-#include "WebPages.h"
-#include "WindowKit.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -17,13 +19,10 @@ const QString kBrandingOffer = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. "
     "Get this software fully branded for your website.");
 
-void AddLink(QWidget* parent, const char* name, Twips place, const QString& text, PageKey key)
+LabelLook LinkLook()
 {
-    ClickableLabel* link = AddLabel(parent, name, place, text,
-                                    {ProgramFont(8.25, Bold | Underlined), Colours::White,
-                                     Qt::AlignLeft | Qt::AlignTop, false, LabelSize::FitsText});
-    ShowAsLink(link);
-    QObject::connect(link, &ClickableLabel::clicked, link, [key] { OpenWebPage(key); });
+    return {ProgramFont(8.25, Bold | Underlined), Colours::White, Qt::AlignLeft | Qt::AlignTop,
+            false, LabelSize::FitsText};
 }
 
 } // namespace
@@ -31,7 +30,7 @@ void AddLink(QWidget* parent, const char* name, Twips place, const QString& text
 void AboutWindow::ShowModal(QWidget* owner)
 {
     AboutWindow about(owner);
-    CenterOnScreen(&about);
+    CentreOnScreen(&about);
     about.exec();
 }
 
@@ -39,12 +38,9 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(kWindowCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | kTitleAndCloseButton);
     setFixedSize(Twips::ToPixels(6015), Twips::ToPixels(4095));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Black);
-    setPalette(palette);
+    SetColours(this, {{QPalette::Window, Colours::Black}});
     setAutoFillBackground(true);
 
     auto* picIcon = new QLabel(this);
@@ -60,22 +56,20 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
     AddLabel(this, "Label1", {120, 840, 5835, 975}, kDescription,
              {ProgramFont(8.25), Colours::Silver, Qt::AlignLeft | Qt::AlignTop, true});
     AddLink(this, "lblHomePage", {1320, 2040, 4650, 195},
-            QStringLiteral("Click here to visit Veilmoor"), PageKey::HomePage);
+            QStringLiteral("Click here to visit Veilmoor"), LinkLook(), PageKey::HomePage);
     AddLabel(this, "Label3", {120, 2520, 5685, 675}, kBrandingOffer,
              {ProgramFont(8.25, Bold), Colours::Silver, Qt::AlignLeft | Qt::AlignTop, true});
     AddLink(this, "lblCoBrand", {3360, 3240, 2610, 195},
-            QStringLiteral("Click here for more details"), PageKey::FullyBranded);
+            QStringLiteral("Click here for more details"), LinkLook(), PageKey::FullyBranded);
 
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line2"));
     rule->setGeometry(QRect(QPoint(0, Twips::ToPixels(3480)), QSize(Twips::ToPixels(6150), 1)));
-    QPalette ruleColour = rule->palette();
-    ruleColour.setColor(QPalette::Window, Colours::White);
-    rule->setPalette(ruleColour);
+    SetColours(rule, {{QPalette::Window, Colours::White}});
     rule->setAutoFillBackground(true);
 
     QPushButton* cmdOK = AddButton(this, "cmdOK", {4680, 3615, 1260, 345}, QStringLiteral("&OK"),
-                                   ProgramFont(8.25, Bold), Colours::Silver);
+                                   {ProgramFont(8.25, Bold), Colours::Silver});
     // Default and cancel button at once: Enter and Esc both close the window.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

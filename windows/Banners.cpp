@@ -31,21 +31,12 @@ void BringToFront(ClickableLabel* front, ClickableLabel* behind)
     front->show();
 }
 
-ClickableLabel* AddBanner(QWidget* frame, const char* name, Twips place, const QString& text,
-                          const LabelLook& look, PageKey key)
-{
-    ClickableLabel* banner = AddLabel(frame, name, place, text, look);
-    ShowAsLink(banner);
-    QObject::connect(banner, &ClickableLabel::clicked, banner, [key] { OpenWebPage(key); });
-    return banner;
-}
-
 } // namespace
 
 ClickableLabel* AddHeaderBanner(QWidget* frame, Twips place)
 {
-    return AddBanner(frame, "Label61", place, kHeaderText,
-                     BannerLook(Qt::AlignHCenter, std::nullopt), PageKey::HomePage);
+    return AddLink(frame, "Label61", place, kHeaderText, BannerLook(Qt::AlignHCenter, std::nullopt),
+                   PageKey::HomePage);
 }
 
 FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignment)
@@ -53,10 +44,10 @@ FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignm
     // Both on the same rectangle, only the front one shown. The menu-text colour of the
     // co-brand banner is black in the standard scheme.
     FooterBanners banners;
-    banners.fullBrand = AddBanner(frame, "lblFullBrand", place, kFullBrandText,
-                                  BannerLook(alignment, Colours::Black), PageKey::FullyBranded);
-    banners.coBrand = AddBanner(frame, "lblCobrand", place, kCoBrandText,
-                                BannerLook(alignment, Colours::Black), PageKey::CoBrand);
+    banners.fullBrand = AddLink(frame, "lblFullBrand", place, kFullBrandText,
+                                BannerLook(alignment, Colours::Black), PageKey::FullyBranded);
+    banners.coBrand = AddLink(frame, "lblCobrand", place, kCoBrandText,
+                              BannerLook(alignment, Colours::Black), PageKey::CoBrand);
     BringToFront(banners.coBrand, banners.fullBrand);
     return banners;
 }

@@ -1,11 +1,16 @@
 #include "ExitScreen.h"
 
+#include "AccessibleRole.h"
+#include "ApplicationLook.h"
+#include "Buttons.h"
+#include "EtchedFrame.h"
+#include "FixedWindow.h"
+#include "Labels.h"
 #include "MessageBoxes.h"
 #include "MultiLineTextBox.h"
 #include "RandomGenerator.h"
 #include "TextRules.h"
 #include "WebPages.h"
-#include "WindowKit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -72,10 +77,7 @@ ExitScreen::ExitScreen()
     setObjectName(QStringLiteral("frmExitScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::ToPixels(11115), Twips::ToPixels(4725));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::White);
-    palette.setColor(QPalette::WindowText, Colours::Black);
-    setPalette(palette);
+    SetColours(this, {{QPalette::Window, Colours::White}, {QPalette::WindowText, Colours::Black}});
     setAutoFillBackground(true);
     // A plain widget would be announced as a filler, without its title.
     ExposeAs(this, QAccessible::Window);
@@ -94,34 +96,30 @@ ExitScreen::ExitScreen()
                                     Qt::AlignLeft | Qt::AlignTop, true});
 
     visitCommunitySiteButton_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption,
-                                          ProgramFont(14.25));
+                        {ProgramFont(14.25)});
     visitCommunitySiteButton_->setCheckable(true);
-    QPalette visitColours = visitCommunitySiteButton_->palette();
-    visitColours.setColor(QPalette::ButtonText, Colours::LinkBlue);
-    visitCommunitySiteButton_->setPalette(visitColours);
+    SetColours(visitCommunitySiteButton_, {{QPalette::ButtonText, Colours::LinkBlue}});
     ShowAsLink(visitCommunitySiteButton_);
     connect(visitCommunitySiteButton_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
 
     QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
                                       QStringLiteral("E&xit"),
-                                      ProgramFont(8.25, Plain, FontFace::MsSansSerif));
-    cmdClose->setAutoDefault(true);
+                                      DesktopButton(ProgramFont(8.25, Plain,
+                                                                FontFace::MsSansSerif)));
     connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::endRequested);
 
     BuildReferralBox();
 
     QGroupBox* otherProgramsFrame = AddFrame(this, "Frame6", {7320, 120, 3735, 4575},
-                                             Colours::DarkBlue, QStringLiteral("Download Quellora"),
-                                             ProgramFont(9.75, Bold));
+                                        Colours::DarkBlue, QStringLiteral("Download Quellora"),
+                                        ProgramFont(9.75, Bold));
     AddLabel(otherProgramsFrame, "Label3", {120, 360, 3495, 3855}, kFamilyText,
              {ProgramFont(9), Colours::White, Qt::AlignLeft | Qt::AlignTop, true});
-    ClickableLabel* lblGoToHome = AddLabel(
-        otherProgramsFrame, "lblGoToHome", {75, 4250, 3585, 210},
-        QStringLiteral("Click Here To Visit Quellora"),
-        {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop, false,
-         LabelSize::FitsText});
-    ShowAsLink(lblGoToHome);
-    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenWebPage(PageKey::Quellora); });
+    AddLink(otherProgramsFrame, "lblGoToHome", {75, 4250, 3585, 210},
+            QStringLiteral("Click Here To Visit Quellora"),
+            {ProgramFont(9, Bold | Underlined), Colours::Yellow, Qt::AlignLeft | Qt::AlignTop,
+             false, LabelSize::FitsText},
+            PageKey::Quellora);
 
     setTabOrder(cmdClose, visitCommunitySiteButton_);
     setTabOrder(visitCommunitySiteButton_, picExitScreenIcon);
@@ -141,17 +139,15 @@ ExitScreen::ExitScreen()
     // Above every ordinary window, browsers opened from its own links included. Set before
     // the window is first shown (changing flags later would hide it), and without activating
     // it: the show that follows activates it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(kFixedWindowFlags | Qt::WindowStaysOnTopHint);
     cmdClose->setFocus();
 }
 
 void ExitScreen::BuildReferralBox()
 {
     QGroupBox* referralFrame = AddFrame(this, "Frame2", {120, 3240, 7065, 1455},
-                                        Colours::DarkBlue, QStringLiteral("Refer A Friend"),
-                                        ProgramFont(9.75, Bold));
+                                      Colours::DarkBlue, QStringLiteral("Refer A Friend"),
+                                      ProgramFont(9.75, Bold));
     // What the four lines and the message box share: their font, and the placeholder that
     // names them and that the event filter clears and puts back.
     const QFont boxFont = ProgramFont(8.25, Plain, FontFace::MsSansSerif);
@@ -177,8 +173,7 @@ void ExitScreen::BuildReferralBox()
 
     QPushButton* cmdSubmit = AddButton(referralFrame, "cmdSubmit", {1920, 1080, 3375, 285},
                                        QStringLiteral("Refer A Friend &Now"),
-                                       ProgramFont(8.25, Bold));
-    cmdSubmit->setAutoDefault(true);
+                                       DesktopButton(ProgramFont(8.25, Bold)));
     connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
     // Alt+N presses the button without taking the focus from the box being typed in. A click
     // takes it first, so that box gets its placeholder back before the checks run, and the

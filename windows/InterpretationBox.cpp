@@ -1,6 +1,6 @@
 #include "InterpretationBox.h"
 
-#include "WindowKit.h"
+#include "ApplicationLook.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

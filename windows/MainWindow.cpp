@@ -1,6 +1,11 @@
 #include "MainWindow.h"
 
 #include "AboutWindow.h"
+#include "AccessibleRole.h"
+#include "Buttons.h"
+#include "EtchedFrame.h"
+#include "FixedWindow.h"
+#include "HelpMenus.h"
 #include "LetterNumerology.h"
 #include "MessageBoxes.h"
 #include "NameBox.h"
@@ -71,10 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setGeometry(Twips{473, 1440, 5625, 585}.pixels());
     txtName_->setFont(ProgramFont(8.25));
-    QPalette boxColours = txtName_->palette();
-    boxColours.setColor(QPalette::Base, Colours::LightGrey);
-    boxColours.setColor(QPalette::Text, Colours::Black);
-    txtName_->setPalette(boxColours);
+    SetColours(txtName_, {{QPalette::Base, Colours::LightGrey}, {QPalette::Text, Colours::Black}});
     prompt->setBuddy(txtName_);
     txtName_->setAccessibleName(kPrompt);
 
@@ -99,7 +101,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     picMessage_->hide();
 
     cmdNext_ = AddButton(content, "cmdNext", {525, 2640, 5625, 495}, kRequestCaption,
-                         ProgramFont(8.25, Bold), Colours::Silver);
+                         {ProgramFont(8.25, Bold), Colours::Silver});
     connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::RequestReading);
 
     QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);

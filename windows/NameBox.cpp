@@ -1,6 +1,6 @@
 #include "NameBox.h"
 
-#include "WindowKit.h"
+#include "ApplicationLook.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

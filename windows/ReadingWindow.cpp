@@ -1,11 +1,14 @@
 #include "ReadingWindow.h"
 
 #include "AboutWindow.h"
+#include "Buttons.h"
+#include "EtchedFrame.h"
+#include "FixedWindow.h"
+#include "HelpMenus.h"
 #include "InterpretationBox.h"
 #include "Reading.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QMenuBar>
@@ -139,11 +142,12 @@ ReadingWindow::ReadingWindow()
     QGroupBox* footer = AddFrame(client, "Frame5", {0, 5640, 10215, 975}, Colours::Black);
     footerBanners_ = AddFooterBanners(footer, {120, 240, 6585, 615}, Qt::AlignLeft);
     cmdOK_ = AddButton(footer, "cmdOK", {7440, 280, 1260, 465}, QStringLiteral("&Back"),
-                       ProgramFont(8.25, Bold), Colours::Silver);
+                       {ProgramFont(8.25, Bold), Colours::Silver});
     cmdExit_ = AddButton(footer, "cmdExit", {8760, 280, 1260, 465}, QStringLiteral("&Exit"),
-                         ProgramFont(8.25, Bold), Colours::Silver);
+                         {ProgramFont(8.25, Bold), Colours::Silver});
     connect(cmdOK_, &QPushButton::clicked, this, &ReadingWindow::backRequested);
     connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    MakeDefaultAndCancelButton(cmdExit_);
 
     BuildMenus();
     setTabOrder(cmdOK_, cmdExit_);
@@ -161,22 +165,6 @@ void ReadingWindow::BuildMenus()
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(menuBar(), {"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"},
                           [this] { AboutWindow::ShowModal(this); });
-}
-
-void ReadingWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Exit is the window's cancel button (Esc) and its default button: Enter means Exit
-    // wherever the focused control leaves it unused (Back and Exit click themselves). Handled
-    // here, as the key comes up from the focused control, rather than as shortcuts: Qt gives a
-    // shortcut its key before a screen reader has seen it, and keypad Enter is a screen
-    // reader's own command.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const int key = event->key();
-    if (plain && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        cmdExit_->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void ReadingWindow::Fill(const Reading& reading)
@@ -203,7 +191,7 @@ void ReadingWindow::Fill(const Reading& reading)
 
 void ReadingWindow::ShowCentred()
 {
-    CenterOnScreen(this);
+    CentreOnScreen(this);
     show();
     activateWindow();
     cmdOK_->setFocus();

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         ok &= save(renderPicture(n, 2), root.filePath(QStringLiteral("pictures/sabian-%1@2x.jpg").arg(n)), "jpeg", 90);
     }
     // The sizes that desktops ask for in title bars, task bars, menus and window switchers.
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {ZODARA_ICON_SIZES})
         ok &= save(renderIcon(size), root.filePath(QStringLiteral("icons/zodara-%1.png").arg(size)), "png", -1);
     return ok ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
 
+#include "ApplicationLook.h"
 #include "ExitScreen.h"
 #include "MainWindow.h"
 #include "Reading.h"
 #include "ReadingWindow.h"
 #include "WebPages.h"
-#include "WindowKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

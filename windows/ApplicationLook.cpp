@@ -1,0 +1,103 @@
+#include "ApplicationLook.h"
+
+#include "FocusRing.h"
+#include "IconPixels.h"
+#include "Look.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+
+#include <cmath>
+
+// The pictures and icons are compiled into this static library and must be registered once.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+// Fusion, because it draws buttons and frames in the colours the windows give them on every
+// desktop; with scroll bars drawn from a whole device pixel. On a screen scaled by a fraction a
+// scroll bar can start part way through a device pixel: the window shows it from the nearest
+// whole one, while Fusion draws from where it truly starts, and the one-pixel line along its
+// edge can fall just outside and be lost. On unscaled and doubled screens nothing moves.
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QTransform toDevice = painter->deviceTransform();
+        const QPointF start = toDevice.map(QPointF(0, 0));
+        painter->save();
+        painter->translate((std::round(start.x()) - start.x()) / toDevice.m11(),
+                           (std::round(start.y()) - start.y()) / toDevice.m22());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+void PrepareApplicationLook()
+{
+    RegisterResources();
+    if (!dynamic_cast<ProgramStyle*>(QApplication::style())) {
+        QApplication::setStyle(new ProgramStyle);
+    }
+    QApplication::setFont(ProgramFont(8.25, Plain, FontFace::MsSansSerif));
+    QApplication::setWindowIcon(ProgramIcon());
+    static const bool focusRinged = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget*, QWidget* now) { RingTheFocus(now); });
+        return true;
+    }();
+    Q_UNUSED(focusRinged);
+}
+
+QIcon ProgramIcon()
+{
+    // Drawn at every size that title bars, task bars and window switchers ask for, so that
+    // none of them shows a blown-up small icon. They ask for up to 64 pixels at 100 %, and as
+    // many more device pixels on a scaled screen. Every size held is decoded and handed to the
+    // window manager with each window, so sizes beyond what the screens can use would only
+    // take memory; the installed theme icon serves anything larger. Built once: the windows
+    // share its pictures, which are pixels compiled into the program: nothing to decode.
+    static const QIcon icon = [] {
+        const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
+        QIcon sizes;
+        for (int index = 0; index < kIconSizeCount; ++index) {
+            const IconPixels& icon = kIconSizes[index];
+            sizes.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size, icon.size,
+                       QImage::Format_ARGB32)));
+            if (icon.size >= largestWanted) {
+                break;
+            }
+        }
+        return sizes;
+    }();
+    return icon;
+}
+
+void ShowDesktopScrollBars(QAbstractScrollArea* box)
+{
+    QPalette desktop = QApplication::palette();
+    // Every colour counts as set on the scroll bar itself, so none comes from the frame.
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+        bar->setPalette(desktop);
+    }
+}

@@ -1,0 +1,40 @@
+#include "FixedWindow.h"
+
+#include "ApplicationLook.h"
+#include "Look.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+
+QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidthTwips,
+                          int clientHeightTwips, QColor background)
+{
+    window->setObjectName(QLatin1String(name));
+    window->setWindowTitle(kWindowCaption);
+    window->setWindowIcon(ProgramIcon());
+    window->setWindowFlags(kFixedWindowFlags);
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(Twips::ToPixels(clientWidthTwips), Twips::ToPixels(clientHeightTwips));
+    SetColours(client, {{QPalette::Window, background}});
+    client->setAutoFillBackground(true);
+    window->setCentralWidget(client);
+    // The window takes exactly the menu bar plus the client area and cannot be resized.
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    window->adjustSize();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

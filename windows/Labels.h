@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Look.h"
+#include "WebPages.h"
+
+#include <QLabel>
+
+#include <optional>
+
+// The windows' labels: placed in twips, in a font and colour of their own; some are clicked,
+// some open a page of the site.
+
+// A label that reports a click (a press and release of the left button inside it).
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+private:
+    bool pressed_ = false;
+};
+
+// FitsTextOnceShown: sized to its text when it first comes on the screen, for a label that
+// may never be shown; measuring its text at once would load its font at start-up.
+enum class LabelSize { Fixed, FitsText, FitsTextOnceShown };
+
+struct LabelLook {
+    QFont font;
+    QColor colour;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    LabelSize size = LabelSize::Fixed;
+    std::optional<QColor> background = std::nullopt; // opaque when set
+};
+
+ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const QString& text,
+                         const LabelLook& look);
+
+// A label that opens a page of the site when clicked, with the pointing-hand pointer over it.
+// It looks like a link only if its look says so (an underlined font).
+ClickableLabel* AddLink(QWidget* parent, const char* name, Twips place, const QString& text,
+                        const LabelLook& look, PageKey page);
+
+// Gives a control that opens a page the pointing-hand pointer, the one mark of a link that
+// its font cannot give it.
+void ShowAsLink(QWidget* link);
+
+// Keeps a word-wrapped label's text on one line: a text wider than the label has its letters set
+// just so much closer together that it fits. Meant for a line that the layout drew as one and
+// that the stand-in font sets a few pixels too wide.
+void KeepOnOneLine(QLabel* label);

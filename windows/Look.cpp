@@ -1,0 +1,57 @@
+#include "Look.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+#include <cmath>
+
+int Twips::ToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect Twips::pixels() const
+{
+    return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+}
+
+void SetColours(QWidget* widget,
+                std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    QPalette palette = widget->palette();
+    for (const auto& [role, colour] : colours) {
+        palette.setColor(role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+namespace {
+
+// The family that draws a face: the face itself where the system has it, else DejaVu Sans, which
+// was drawn after Verdana's metrics and stands in for both. Fonts are asked for by a name the
+// system has: for a name it lacks, Qt looks up a list of fall-back fonts through fontconfig,
+// once for every such name, which costs as much as loading a font.
+QString InstalledOrStandIn(const QString& face)
+{
+    return QFontDatabase::families().contains(face, Qt::CaseInsensitive)
+        ? face
+        : QStringLiteral("DejaVu Sans");
+}
+
+const QString& FamilyOf(FontFace face)
+{
+    static const QString verdana = InstalledOrStandIn(QStringLiteral("Verdana"));
+    static const QString msSansSerif = InstalledOrStandIn(QStringLiteral("MS Sans Serif"));
+    return face == FontFace::Verdana ? verdana : msSansSerif;
+}
+
+} // namespace
+
+QFont ProgramFont(double points, FontStyles style, FontFace face)
+{
+    QFont font(FamilyOf(face));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(style.testFlag(Bold));
+    font.setUnderline(style.testFlag(Underlined));
+    return font;
+}
