@@ -1,7 +1,7 @@
 #include "UpdateReminder.h"
 
 #include "MessageBoxes.h"
-#include "ProgramEnd.h"
+#include "ProgramWindows.h"
 #include "SettingsStore.h"
 #include "WebPages.h"
 
@@ -39,7 +39,7 @@ void SetReminderClockForTesting(std::function<QDate()> today)
     ClockOverride() = std::move(today);
 }
 
-void CheckUpdateReminder()
+void CheckUpdateReminder(const ProgramWindows& program)
 {
     const QString key = SettingsStore::EncodeSetting(kKeyName);
     const std::optional<QString> stored = SettingsStore::ReadSetting(kSection, key);
@@ -60,7 +60,7 @@ void CheckUpdateReminder()
     const bool wantsUpdate = MessageBoxes::AskYesNo(nullptr, kQuestion);
     // The system asked the program to stop while the question was open: the box went without
     // an answer, and nothing is saved once the program is ending.
-    if (ProgramEnding()) {
+    if (program.ending()) {
         return;
     }
     // Today is taken after the answer, and written before the page opens.

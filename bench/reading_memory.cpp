@@ -5,6 +5,7 @@
 // Prints "readings N rss_kib" after the first reading and after the last.
 // Usage: reading_memory [READINGS]   (default 300)
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "ReadingWindow.h"
 #include "WindowKit.h"
 
@@ -32,16 +33,23 @@ long ResidentKib()
     return -1;
 }
 
+ReadingWindow* VisibleReadingWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* display = qobject_cast<ReadingWindow*>(window); display && display->isVisible()) {
+            return display;
+        }
+    }
+    return nullptr;
+}
+
 // One reading: asked for, shown and painted, then Back.
 bool OneReading(MainWindow& main)
 {
-    ReadingWindow* display = nullptr;
-    auto connection = QObject::connect(&main, &MainWindow::readingShown,
-                                       [&display](ReadingWindow* shown) { display = shown; });
     main.RequestReading();
-    const bool shown = QTest::qWaitFor([&display] { return display != nullptr; })
+    ReadingWindow* display = nullptr;
+    const bool shown = QTest::qWaitFor([&display] { return (display = VisibleReadingWindow()); })
         && QTest::qWaitForWindowExposed(display);
-    QObject::disconnect(connection);
     if (!shown) {
         return false;
     }
@@ -58,11 +66,8 @@ int main(int argc, char* argv[])
     const int readings = argc > 1 ? std::atoi(argv[1]) : 300;
     PrepareApplicationLook();
     application.setQuitOnLastWindowClosed(false);
-    MainWindow::SetPauseForTesting(std::chrono::milliseconds(0));
-
-    MainWindow main;
-    CenterOnScreen(&main);
-    main.show();
+    ProgramWindows windows(std::chrono::milliseconds(0));
+    MainWindow& main = *windows.ShowMainWindow();
     if (!QTest::qWaitForWindowExposed(&main)) {
         std::fprintf(stderr, "the main window did not come up\n");
         return 1;

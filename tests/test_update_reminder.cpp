@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 #include "UpdateReminder.h"
@@ -111,6 +112,9 @@ private slots:
     void unreadableStoreIsLeftAlone();
     void unwritableStoreAsksNothing();
     void failedWriteAfterYesOpensNoPage();
+
+private:
+    ProgramWindows program_;
 };
 
 void TestUpdateReminder::initTestCase()
@@ -151,7 +155,7 @@ void TestUpdateReminder::storedDay()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(answerer.seen.size(), asked ? 1 : 0);
     QCOMPARE(StoredEntry(), asked ? EncodedDate(kToday) : stored);
@@ -192,7 +196,7 @@ void TestUpdateReminder::entryWithoutDateRecordsToday()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
@@ -206,7 +210,7 @@ void TestUpdateReminder::yesRecordsTodayBeforeOpeningDownloadPage()
     PageWatcher watcher;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(watcher.addresses, QList<QByteArray>({ExpectedPageAddress("download-web-page")}));
@@ -222,11 +226,11 @@ void TestUpdateReminder::afterAnAnswerTheSameDayAsksNothing()
 
     {
         MessageAnswerer answerer(QMessageBox::No);
-        CheckUpdateReminder();
+        CheckUpdateReminder(program_);
         QCOMPARE(answerer.seen.size(), 1);
     }
     MessageAnswerer answerer(QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
 }
@@ -241,7 +245,7 @@ void TestUpdateReminder::todayIsTakenAfterTheAnswer()
     AddressRecorder recorder;
 
     QuestionHook hook([&today] { today = kToday.addDays(1); }, QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(hook.questions, 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday.addDays(1)));
@@ -259,7 +263,7 @@ void TestUpdateReminder::damagedStoreKeepsItsEntry()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
@@ -274,7 +278,7 @@ void TestUpdateReminder::unreadableStoreIsLeftAlone()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -289,7 +293,7 @@ void TestUpdateReminder::unwritableStoreAsksNothing()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -305,7 +309,7 @@ void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
 
     bool blocked = false;
     QuestionHook hook([&] { blocked = settings.BlockFolder(); }, QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_);
 
     QCOMPARE(hook.questions, 1);
     QVERIFY(blocked);

@@ -28,11 +28,15 @@ void AddLink(QWidget* parent, const char* name, Twips place, const QString& text
 
 } // namespace
 
-void AboutWindow::ShowModal(QWidget* owner)
+AboutWindow* AboutWindow::Open(QWidget* owner)
 {
-    AboutWindow about(owner);
-    CenterOnScreen(&about);
-    about.exec();
+    auto* about = new AboutWindow(owner);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    CenterOnScreen(about);
+    // Not exec(): a loop of its own would hold up whatever the program does meanwhile, the end
+    // of the "Please Wait" pause or the end of the program among them.
+    about->open();
+    return about;
 }
 
 AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
