@@ -138,8 +138,8 @@ void ReadingWindow::BuildMenus()
         ->setObjectName(QStringLiteral("mnuFileBack"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
-    AddHelpAndDonateMenus(menuBar(), { "&Check for Software Update", "mnuFileSep1", "mnuFileSep2" },
-        [this] { AboutWindow::Open(this); });
+    AddHelpAndDonateMenus(menuBar(), {"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"},
+                          [this] { AboutWindow::Open(this); });
 }
 
 void ReadingWindow::keyPressEvent(QKeyEvent* event)

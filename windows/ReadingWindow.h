@@ -57,5 +57,5 @@ private:
     QLabel* picSabian_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
-    FooterBanners footerBanners_ {};
+    FooterBanners footerBanners_{};
 };
