@@ -20,7 +20,7 @@ ProgramWindows::~ProgramWindows()
     }
 }
 
-void ProgramWindows::Open(QWidget* window)
+void ProgramWindows::AddToOpenWindows(QWidget* window)
 {
     open_.append(window);
     connect(window, &QObject::destroyed, this, [this, window] { open_.removeOne(window); });
@@ -29,7 +29,7 @@ void ProgramWindows::Open(QWidget* window)
 MainWindow* ProgramWindows::ShowMainWindow()
 {
     main_ = new MainWindow(pleaseWaitPause_);
-    Open(main_);
+    AddToOpenWindows(main_);
     connect(main_, &MainWindow::unloading, this, &ProgramWindows::ShowExitScreen);
     connect(main_, &MainWindow::pleaseWaitShown, this, &ProgramWindows::PrepareReadingWindow);
     connect(main_, &MainWindow::readingReady, this, &ProgramWindows::ShowReading);
@@ -42,7 +42,7 @@ void ProgramWindows::PrepareReadingWindow()
 {
     if (!reading_) {
         reading_ = new ReadingWindow;
-        Open(reading_);
+        AddToOpenWindows(reading_);
         connect(reading_, &ReadingWindow::backRequested, this, &ProgramWindows::ReturnToMainWindow);
         connect(reading_, &ReadingWindow::unloading, this, &ProgramWindows::ShowExitScreen);
     }
@@ -77,7 +77,7 @@ void ProgramWindows::ShowExitScreen()
     }
     if (!exitScreen_) {
         exitScreen_ = new ExitScreen;
-        Open(exitScreen_);
+        AddToOpenWindows(exitScreen_);
         connect(exitScreen_, &ExitScreen::endRequested, this, &ProgramWindows::EndProgram);
         CenterOnScreen(exitScreen_);
     }

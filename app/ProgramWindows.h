@@ -37,7 +37,8 @@ public:
     bool ending() const { return ending_; }
 
 private:
-    void Open(QWidget* window);
+    // Counts the window among the open ones until it is discarded or destroyed.
+    void AddToOpenWindows(QWidget* window);
     void PrepareReadingWindow();
     void ShowReading(const Reading& reading);
     void ReturnToMainWindow();
