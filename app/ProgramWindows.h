@@ -45,8 +45,7 @@ private:
     void ShowExitScreen();
 
     std::chrono::milliseconds pleaseWaitPause_;
-    // In the order they were created; a window leaves the list when it is discarded or
-    // destroyed.
+    // In the order they were created.
     QList<QWidget*> open_;
     QPointer<MainWindow> main_;
     // Made ready while "Please Wait" shows, then shown in the main window's place.
