@@ -10,6 +10,13 @@
 
 #include <QApplication>
 
+#include <utility>
+
+StartUp::StartUp(ReminderClock today)
+    : today_(std::move(today))
+{
+}
+
 bool StartUp::Run()
 {
     // From the first moment: the system may ask the program to stop while a box below is open.
@@ -23,7 +30,7 @@ bool StartUp::Run()
     }
 
     SharedRandom::SeedFromClock();
-    CheckUpdateReminder(windows_);
+    CheckUpdateReminder(windows_, today_);
     // A termination request answered while the reminder's question was open.
     if (windows_.ending()) {
         return false;

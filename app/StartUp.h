@@ -2,6 +2,7 @@
 
 #include "ProgramWindows.h"
 #include "SingleInstance.h"
+#include "UpdateReminder.h"
 
 class QApplication;
 
@@ -11,11 +12,15 @@ class QApplication;
 // program's windows, with the program's end.
 class StartUp final {
 public:
+    // The update reminder takes today's date from the given clock.
+    explicit StartUp(ReminderClock today = QDate::currentDate);
+
     // False when the program is to end at once: another copy runs (the user has been told),
     // or the system asked the program to stop while start-up waited for an answer.
     bool Run();
 
 private:
+    ReminderClock today_;
     SingleInstance instance_;
     ProgramWindows windows_;
 };

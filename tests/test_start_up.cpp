@@ -51,7 +51,6 @@ void TestStartUp::initTestCase()
 {
     PrepareTestApplication();
     QCoreApplication::setApplicationName(QStringLiteral("zodara"));
-    SetReminderClockForTesting([] { return kToday; });
 }
 
 void TestStartUp::cleanup()
@@ -118,7 +117,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     fixture(settings);
 
     MessageAnswerer answerer(QMessageBox::No);
-    startUp_ = std::make_unique<StartUp>();
+    startUp_ = std::make_unique<StartUp>([] { return kToday; });
     const bool started = startUp_->Run();
     QPointer<QWidget> main = FindWindow(QStringLiteral("frmMain"));
 
