@@ -1,6 +1,6 @@
 #include "EndOnSignal.h"
 
-#include "ProgramEnd.h"
+#include "ProgramWindows.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -11,7 +11,15 @@
 
 namespace {
 
+// A signal handler can reach nothing but plain data: the socket's two ends, made once per
+// process.
 int gSignalSockets[2] = {-1, -1};
+
+bool OpenSignalSockets()
+{
+    static const bool open = ::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalSockets) == 0;
+    return open;
+}
 
 // Only async-signal-safe work here: one byte into the socket wakes the event loop, which
 // ends the program outside the signal handler.
@@ -23,15 +31,15 @@ void OnSignal(int)
 
 } // namespace
 
-void EndOnTerminationRequests()
+void EndOnTerminationRequests(ProgramWindows& program)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalSockets) != 0) {
+    if (!OpenSignalSockets()) {
         return; // without the socket the default signal actions stay in force
     }
-    auto* notifier = new QSocketNotifier(gSignalSockets[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+    auto* notifier = new QSocketNotifier(gSignalSockets[1], QSocketNotifier::Read, &program);
+    QObject::connect(notifier, &QSocketNotifier::activated, &program, [notifier, &program] {
         notifier->setEnabled(false);
-        EndProgram();
+        program.EndProgram();
     });
 
     struct sigaction action = {};
@@ -42,5 +50,6 @@ void EndOnTerminationRequests()
         ::sigaction(signal, &action, nullptr);
     }
 
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, &EndProgram);
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, &program, &ProgramWindows::EndProgram);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,9 +29,8 @@ bool MakePrivateFolder(const QString& path)
     return IsPrivateFolder(path);
 }
 
-} // namespace
-
-QStringList SingleInstance::LockPaths()
+// The places where Claim takes a lock, as it describes them.
+QStringList LockPaths()
 {
     const QString program = QCoreApplication::applicationName();
     const QString lockName = program + QStringLiteral(".lock");
@@ -46,6 +46,8 @@ QStringList SingleInstance::LockPaths()
     }
     return paths;
 }
+
+} // namespace
 
 SingleInstance::Outcome SingleInstance::Claim()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLockFile>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -17,14 +16,12 @@ public:
         Unguarded,      // no place could hold a lock: run without the rule
     };
 
-    Outcome Claim();
-
-    // Where the locks live, every one of them claimed: the user's runtime folder when it is the
-    // user's own and closed to others, and a folder of the same kind in the temporary folder,
-    // named after the user's id (made when missing). Two copies started with different runtime
-    // folders, or none, still meet in the second place; a place that cannot hold a lock
+    // Claims a lock in every place where one can live: the user's runtime folder when it is
+    // the user's own and closed to others, and a folder of the same kind in the temporary
+    // folder, named after the user's id (made when missing). Two copies started with different
+    // runtime folders, or none, still meet in the second place; a place that cannot hold a lock
     // (read-only, not the user's) is passed over.
-    static QStringList LockPaths();
+    Outcome Claim();
 
 private:
     std::vector<std::unique_ptr<QLockFile>> locks_;

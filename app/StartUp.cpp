@@ -6,33 +6,39 @@
 #include "FixedWindow.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
-#include "ProgramEnd.h"
 #include "RandomGenerator.h"
 #include "UpdateReminder.h"
 
 #include <QApplication>
 
+#include <utility>
+
+StartUp::StartUp(ReminderClock today)
+    : today_(std::move(today))
+{
+}
+
 bool StartUp::Run()
 {
+    // From the first moment: the system may ask the program to stop while a box below is open.
+    EndOnTerminationRequests(windows_);
+
     if (instance_.Claim() == SingleInstance::Outcome::AlreadyRunning) {
         // The copy already running is left alone; this one ends before touching anything.
         MessageBoxes::Information(nullptr, QStringLiteral("Application is already running"));
-        EndProgram();
+        windows_.EndProgram();
         return false;
     }
 
     SharedRandom::SeedFromClock();
-    CheckUpdateReminder();
+    CheckUpdateReminder(windows_, today_);
     // A termination request answered while the reminder's question was open.
-    if (ProgramEnding()) {
+    if (windows_.ending()) {
         return false;
     }
 
-    main_ = flow_.CreateMainWindow();
-    CentreOnScreen(main_);
-    main_->show();
-
-    CoBrand_Randomize(main_->footerBanners());
+    const MainWindow* main = windows_.ShowMainWindow();
+    CoBrand_Randomize(main->footerBanners());
     return true;
 }
 
@@ -41,7 +47,6 @@ int RunZodara(QApplication& application)
     PrepareApplicationLook();
     // Closing the last visible window does not end the program: only EndProgram does.
     application.setQuitOnLastWindowClosed(false);
-    EndOnTerminationRequests();
 
     StartUp startUp;
     if (!startUp.Run()) {

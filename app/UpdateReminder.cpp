@@ -1,7 +1,7 @@
 #include "UpdateReminder.h"
 
 #include "MessageBoxes.h"
-#include "ProgramEnd.h"
+#include "ProgramWindows.h"
 #include "SettingsStore.h"
 #include "WebPages.h"
 
@@ -13,33 +13,17 @@ const QString kKeyName = QStringLiteral("Duration");
 const QString kQuestion = QStringLiteral("There maybe an update to this software available\n"
                                          "Do you want to check for an update?");
 
-std::function<QDate()>& ClockOverride()
-{
-    static std::function<QDate()> today;
-    return today;
-}
-
-QDate Today()
-{
-    return ClockOverride() ? ClockOverride()() : QDate::currentDate();
-}
-
 // Dates are kept as ISO 8601 text: locale short dates may print two-digit years that read
 // back in the wrong century.
-bool RecordToday(const QString& key)
+bool RecordToday(const QString& key, const QDate& today)
 {
     return SettingsStore::WriteSetting(
-        kSection, key, SettingsStore::EncodeSetting(Today().toString(Qt::ISODate)));
+        kSection, key, SettingsStore::EncodeSetting(today.toString(Qt::ISODate)));
 }
 
 } // namespace
 
-void SetReminderClockForTesting(std::function<QDate()> today)
-{
-    ClockOverride() = std::move(today);
-}
-
-void CheckUpdateReminder()
+void CheckUpdateReminder(const ProgramWindows& program, const ReminderClock& today)
 {
     const QString key = SettingsStore::EncodeSetting(kKeyName);
     const std::optional<QString> stored = SettingsStore::ReadSetting(kSection, key);
@@ -50,21 +34,21 @@ void CheckUpdateReminder()
     // No entry, and an entry that is no date, both start the count afresh: otherwise a damaged
     // entry would silence the reminder for good.
     if (!lastRecorded.isValid()) {
-        RecordToday(key);
+        RecordToday(key, today());
         return;
     }
-    const qint64 days = Today().daysTo(lastRecorded);
+    const qint64 days = today().daysTo(lastRecorded);
     if (days >= -kReminderDays && days <= kReminderDays) {
         return;
     }
     const bool wantsUpdate = MessageBoxes::AskYesNo(nullptr, kQuestion);
     // The system asked the program to stop while the question was open: the box went without
     // an answer, and nothing is saved once the program is ending.
-    if (ProgramEnding()) {
+    if (program.ending()) {
         return;
     }
     // Today is taken after the answer, and written before the page opens.
-    if (!RecordToday(key)) {
+    if (!RecordToday(key, today())) {
         return;
     }
     if (wantsUpdate) {

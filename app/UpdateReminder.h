@@ -4,12 +4,14 @@
 
 #include <functional>
 
+class ProgramWindows;
+
+// Today's date, as the reminder asks for it.
+using ReminderClock = std::function<QDate()>;
+
 // Once per start: when the day last recorded lies more than 14 days from today (either way),
 // asks whether to look for an update, opens the download page on Yes, and records today.
 // The first start only records today. Any store failure ends it quietly, and so does a request
 // to end the program while the question is open: nothing is recorded then.
-void CheckUpdateReminder();
-
-// Today's date as the reminder sees it; tests set their own clock, an empty function
-// restores the system's.
-void SetReminderClockForTesting(std::function<QDate()> today);
+void CheckUpdateReminder(const ProgramWindows& program,
+                         const ReminderClock& today = QDate::currentDate);

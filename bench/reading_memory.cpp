@@ -7,6 +7,7 @@
 #include "ApplicationLook.h"
 #include "FixedWindow.h"
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "ReadingWindow.h"
 
 #include <QApplication>
@@ -33,16 +34,23 @@ long ResidentKib()
     return -1;
 }
 
+ReadingWindow* VisibleReadingWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* display = qobject_cast<ReadingWindow*>(window); display && display->isVisible()) {
+            return display;
+        }
+    }
+    return nullptr;
+}
+
 // One reading: asked for, shown and painted, then Back.
 bool OneReading(MainWindow& main)
 {
-    ReadingWindow* display = nullptr;
-    auto connection = QObject::connect(&main, &MainWindow::readingShown,
-                                       [&display](ReadingWindow* shown) { display = shown; });
     main.RequestReading();
-    const bool shown = QTest::qWaitFor([&display] { return display != nullptr; })
+    ReadingWindow* display = nullptr;
+    const bool shown = QTest::qWaitFor([&display] { return (display = VisibleReadingWindow()); })
         && QTest::qWaitForWindowExposed(display);
-    QObject::disconnect(connection);
     if (!shown) {
         return false;
     }
@@ -59,11 +67,8 @@ int main(int argc, char* argv[])
     const int readings = argc > 1 ? std::atoi(argv[1]) : 300;
     PrepareApplicationLook();
     application.setQuitOnLastWindowClosed(false);
-    MainWindow::SetPauseForTesting(std::chrono::milliseconds(0));
-
-    MainWindow main;
-    CentreOnScreen(&main);
-    main.show();
+    ProgramWindows windows(std::chrono::milliseconds(0));
+    MainWindow& main = *windows.ShowMainWindow();
     if (!QTest::qWaitForWindowExposed(&main)) {
         std::fprintf(stderr, "the main window did not come up\n");
         return 1;

@@ -188,27 +188,21 @@ void TestAboutWindow::opensModallyFromTheMenu()
     if (owner == QLatin1String("main")) {
         window = new MainWindow;
     } else {
-        window = ReadingWindow::ShowReading(MakeReading(44));
+        auto* display = new ReadingWindow;
+        display->ShowReading(MakeReading(44));
+        window = display;
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
 
-    QByteArray opened;
-    bool modal = false;
-    bool ownedByWindow = false;
-    // The menu handler waits in the about window's own event loop: look at it from there.
-    QTimer::singleShot(0, this, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) {
-            return;
-        }
-        opened = box->metaObject()->className();
-        modal = box->isModal();
-        ownedByWindow = box->parentWidget() == window;
-        box->close();
-    });
     window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    const QByteArray opened = box->metaObject()->className();
+    const bool modal = box->isModal();
+    const bool ownedByWindow = box->parentWidget() == window;
+    box->close();
 
     QCOMPARE(opened, QByteArray("AboutWindow"));
     QVERIFY(modal);

@@ -5,6 +5,7 @@
 
 #include "Banners.h"
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "RandomGenerator.h"
 #include "ReadingWindow.h"
 
@@ -265,17 +266,19 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront()
 void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
 {
     // A run in which the main window shows the fully-branded banner, through a reading and Back.
-    MainWindow::SetPauseForTesting(10ms);
-    MainWindow* main = OpenMainWindow();
+    ProgramWindows windows(10ms);
+    MainWindow* main = windows.ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
     SharedRandom::SetDrawsForTesting([] { return 0.25f; });
     CoBrand_Randomize(main->footerBanners());
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
-    QSignalSpy shown(main, &MainWindow::readingShown);
+    QSignalSpy shown(main, &MainWindow::readingReady);
     main->RequestReading();
     QTRY_COMPARE(shown.count(), 1);
 
-    auto* display = shown.first().first().value<ReadingWindow*>();
+    auto* display = qobject_cast<ReadingWindow*>(FindWindow(QStringLiteral("frmDisplay")));
+    QVERIFY(display);
     QTRY_VERIFY(display->isVisible());
     QWidget* reached = FrontFooterBanner(display);
     QCOMPARE(reached->objectName(), QStringLiteral("lblCobrand"));

@@ -1,7 +1,6 @@
-#include "ClosingFlow.h"
 #include "ExitScreen.h"
 #include "MainWindow.h"
-#include "ProgramEnd.h"
+#include "ProgramWindows.h"
 #include "ReadingWindow.h"
 #include "TestSupport.h"
 
@@ -29,14 +28,15 @@ private slots:
     void backNeverShowsExitScreen_data();
     void backNeverShowsExitScreen();
     void readingAfterBackStillLeadsToExitScreen();
-    // Ends the program: must stay the last case of this executable.
     void endingBehindTheMainWindowShowsNothing();
+    void endingWhileTheAboutWindowWaitsDropsTheReading();
 
 private:
     ReadingWindow* RequestReading();
     QList<QWidget*> VisibleWindows() const;
+    static QWidget* ExitScreenWindow() { return FindWindow(QStringLiteral("frmExitScreen")); }
 
-    std::unique_ptr<ClosingFlow> flow_;
+    std::unique_ptr<ProgramWindows> program_;
     QPointer<MainWindow> main_;
     std::unique_ptr<ShowWatcher> watcher_;
 };
@@ -44,36 +44,21 @@ private:
 void TestClosingFlow::initTestCase()
 {
     PrepareTestApplication();
-    MainWindow::SetPauseForTesting(std::chrono::milliseconds(1));
 }
 
 void TestClosingFlow::init()
 {
-    QVERIFY(!ProgramEnding());
     watcher_ = std::make_unique<ShowWatcher>();
-    flow_ = std::make_unique<ClosingFlow>();
-    main_ = flow_->CreateMainWindow();
-    main_->show();
+    program_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(1));
+    QVERIFY(!program_->ending());
+    main_ = program_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
 }
 
 void TestClosingFlow::cleanup()
 {
-    // Taken apart without closing: leaving the exit screen would end the program for every
-    // later test of this executable.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->parentWidget()) {
-            windows.append(window);
-        }
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        if (window) {
-            window->disconnect();
-            delete window.data();
-        }
-    }
-    flow_.reset();
+    program_.reset();
+    QVERIFY(DeleteAllWindows());
     watcher_.reset();
 }
 
@@ -119,10 +104,10 @@ void TestClosingFlow::closingMainWindowShowsExitScreen()
     }
     QTRY_VERIFY(!main_);
 
-    QVERIFY(flow_->exitScreen());
-    QCOMPARE(VisibleWindows(), QList<QWidget*>{flow_->exitScreen()});
+    QVERIFY(ExitScreenWindow());
+    QCOMPARE(VisibleWindows(), QList<QWidget*>{ExitScreenWindow()});
     QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 1);
-    QVERIFY(!ProgramEnding());
+    QVERIFY(!program_->ending());
 }
 
 void TestClosingFlow::closingReadingWindowShowsExitScreen_data()
@@ -161,14 +146,14 @@ void TestClosingFlow::closingReadingWindowShowsExitScreen()
     }
     QTRY_VERIFY(!display);
 
-    QVERIFY(flow_->exitScreen());
-    QCOMPARE(VisibleWindows(), QList<QWidget*>{flow_->exitScreen()});
+    QVERIFY(ExitScreenWindow());
+    QCOMPARE(VisibleWindows(), QList<QWidget*>{ExitScreenWindow()});
     QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 1);
     // The main window stays loaded and hidden behind the exit screen.
     QVERIFY(main_);
     QVERIFY(!main_->isVisible());
     QCOMPARE(watcher_->Count(QStringLiteral("frmMain")), 1);
-    QVERIFY(!ProgramEnding());
+    QVERIFY(!program_->ending());
 }
 
 void TestClosingFlow::backNeverShowsExitScreen_data()
@@ -194,7 +179,7 @@ void TestClosingFlow::backNeverShowsExitScreen()
     QTRY_VERIFY(!display);
 
     QCOMPARE(VisibleWindows(), QList<QWidget*>{main_.data()});
-    QVERIFY(!flow_->exitScreen());
+    QVERIFY(!ExitScreenWindow());
     QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 0);
 }
 
@@ -211,8 +196,8 @@ void TestClosingFlow::readingAfterBackStillLeadsToExitScreen()
     QVERIFY(second->close());
     QTRY_VERIFY(!second);
 
-    QVERIFY(flow_->exitScreen());
-    QCOMPARE(VisibleWindows(), QList<QWidget*>{flow_->exitScreen()});
+    QVERIFY(ExitScreenWindow());
+    QCOMPARE(VisibleWindows(), QList<QWidget*>{ExitScreenWindow()});
     QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 1);
     QVERIFY(main_);
 }
@@ -221,10 +206,33 @@ void TestClosingFlow::endingBehindTheMainWindowShowsNothing()
 {
     // The end can also come while the main window is still up (a termination request): its
     // closing step then must not bring the exit screen up.
-    EndProgram();
-    QVERIFY(ProgramEnding());
+    QCOMPARE(RunEventLoop([this] { program_->EndProgram(); }), 0);
+    QVERIFY(program_->ending());
     QTRY_VERIFY(!main_);
-    QVERIFY(!flow_->exitScreen());
+    QVERIFY(!ExitScreenWindow());
+    QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 0);
+    QCOMPARE(VisibleWindows(), QList<QWidget*>());
+}
+
+void TestClosingFlow::endingWhileTheAboutWindowWaitsDropsTheReading()
+{
+    program_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(100));
+    main_ = program_->ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("ANN"));
+    main_->RequestReading();
+    main_->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QPointer<QWidget> about = QApplication::activeModalWidget();
+    QVERIFY(about);
+
+    // The pause runs out behind the about window, then the program ends.
+    QTest::qWait(200);
+    QCOMPARE(RunEventLoop([this] { program_->EndProgram(); }), 0);
+
+    QTRY_VERIFY(!main_);
+    QTRY_VERIFY(!about);
+    QTest::qWait(50);
+    QCOMPARE(watcher_->Count(QStringLiteral("frmDisplay")), 0);
     QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 0);
     QCOMPARE(VisibleWindows(), QList<QWidget*>());
 }

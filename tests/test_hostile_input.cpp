@@ -3,6 +3,7 @@
 #include "LetterNumerology.h"
 #include "MainWindow.h"
 #include "NameBox.h"
+#include "ProgramWindows.h"
 #include "ReadingWindow.h"
 #include "TestSupport.h"
 
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QtTest>
+
+#include <memory>
 
 class TestHostileInput : public QObject {
     Q_OBJECT
@@ -24,6 +27,7 @@ private slots:
     void longLinesAreKeptAsPasted();
 
 private:
+    std::unique_ptr<ProgramWindows> windows_;
     QPointer<MainWindow> main_;
 };
 
@@ -55,11 +59,11 @@ QString Repeated(const QString& piece, qsizetype totalLength)
 void TestHostileInput::initTestCase()
 {
     PrepareTestApplication();
-    MainWindow::SetPauseForTesting(std::chrono::milliseconds(0));
 }
 
 void TestHostileInput::cleanup()
 {
+    windows_.reset();
     delete main_;
     QList<QPointer<ReadingWindow>> displays;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -91,8 +95,8 @@ void TestHostileInput::pastedTextGivesItsReading_data()
 void TestHostileInput::pastedTextGivesItsReading()
 {
     QFETCH(QString, text);
-    main_ = new MainWindow;
-    main_->show();
+    windows_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(0));
+    main_ = windows_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
 
     QApplication::clipboard()->setText(text);
@@ -101,10 +105,11 @@ void TestHostileInput::pastedTextGivesItsReading()
     box->paste();
     QVERIFY(!box->toPlainText().isEmpty());
 
-    QSignalSpy shown(main_.data(), &MainWindow::readingShown);
+    QSignalSpy shown(main_.data(), &MainWindow::readingReady);
     main_->RequestReading();
     QTRY_COMPARE(shown.count(), 1);
-    auto* display = shown.first().first().value<ReadingWindow*>();
+    QWidget* display = FindWindow(QStringLiteral("frmDisplay"));
+    QVERIFY(display);
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
         QString::number(ExpectedNumber(text)));
 }

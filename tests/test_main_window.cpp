@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "ReadingWindow.h"
 
 #include <QAccessible>
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -56,7 +59,6 @@ class TestMainWindow final : public QObject {
 
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
 
     void clientAreaIsFixed();
@@ -88,8 +90,11 @@ private slots:
     void menuItemsOpenTheirPages();
 
 private:
-    MainWindow* OpenMainWindow();
+    // The main window as the program shows it, with the program's other windows to follow.
+    MainWindow* OpenMainWindow(std::chrono::milliseconds pleaseWaitPause = 20ms);
     void Request(MainWindow* main);
+
+    std::unique_ptr<ProgramWindows> program_;
 };
 
 void TestMainWindow::initTestCase()
@@ -97,20 +102,16 @@ void TestMainWindow::initTestCase()
     PrepareTestApplication();
 }
 
-void TestMainWindow::init()
-{
-    MainWindow::SetPauseForTesting(20ms);
-}
-
 void TestMainWindow::cleanup()
 {
+    program_.reset();
     QVERIFY(DeleteAllWindows());
 }
 
-MainWindow* TestMainWindow::OpenMainWindow()
+MainWindow* TestMainWindow::OpenMainWindow(std::chrono::milliseconds pleaseWaitPause)
 {
-    auto* main = new MainWindow;
-    main->show();
+    program_ = std::make_unique<ProgramWindows>(pleaseWaitPause);
+    MainWindow* main = program_->ShowMainWindow();
     if (!QTest::qWaitForWindowActive(main)) {
         qWarning("the main window did not become active");
     }
@@ -257,8 +258,7 @@ void TestMainWindow::altCombinationsTypeNothing()
     QFETCH(QString, text);
     QFETCH(bool, pausing);
     QFETCH(QString, shown);
-    MainWindow::SetPauseForTesting(5s);
-    MainWindow* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow(5s);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(txtName, QStringLiteral("ab"));
     if (pausing) {
@@ -274,7 +274,7 @@ void TestMainWindow::altCombinationsTypeNothing()
 void TestMainWindow::enterStartsANewLineAndNoReading()
 {
     MainWindow* main = OpenMainWindow();
-    QSignalSpy shown(main, &MainWindow::readingShown);
+    QSignalSpy shown(main, &MainWindow::readingReady);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(txtName, QStringLiteral("john"));
     QTest::keyClick(txtName, Qt::Key_Return);
@@ -303,7 +303,7 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
     QFETCH(QString, text);
     QFETCH(QString, message);
     MainWindow* main = OpenMainWindow();
-    QSignalSpy shown(main, &MainWindow::readingShown);
+    QSignalSpy shown(main, &MainWindow::readingReady);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     txtName->insertPlainText(text);
@@ -330,8 +330,7 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
 
 void TestMainWindow::requestShowsPleaseWaitThenTheReading()
 {
-    MainWindow::SetPauseForTesting(200ms);
-    MainWindow* main = OpenMainWindow();
+    MainWindow* main = OpenMainWindow(200ms);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
@@ -374,7 +373,7 @@ void TestMainWindow::enterOnTheFocusedButtonRequestsAReading()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     MainWindow* main = OpenMainWindow();
-    QSignalSpy shown(main, &MainWindow::readingShown);
+    QSignalSpy shown(main, &MainWindow::readingReady);
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
     auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
@@ -387,9 +386,8 @@ void TestMainWindow::enterOnTheFocusedButtonRequestsAReading()
 
 void TestMainWindow::secondRequestDuringThePauseIsIgnored()
 {
-    MainWindow::SetPauseForTesting(200ms);
-    MainWindow* main = OpenMainWindow();
-    QSignalSpy shown(main, &MainWindow::readingShown);
+    MainWindow* main = OpenMainWindow(200ms);
+    QSignalSpy shown(main, &MainWindow::readingReady);
     auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(txtName, QStringLiteral("iiiih"));
     Request(main);
@@ -417,10 +415,9 @@ void TestMainWindow::closingDuringThePauseDropsTheReading_data()
 void TestMainWindow::closingDuringThePauseDropsTheReading()
 {
     QFETCH(int, pauseMs);
-    MainWindow::SetPauseForTesting(std::chrono::milliseconds(pauseMs));
-    QPointer<MainWindow> main = OpenMainWindow();
+    QPointer<MainWindow> main = OpenMainWindow(std::chrono::milliseconds(pauseMs));
     QSignalSpy unloading(main.data(), &MainWindow::unloading);
-    QSignalSpy shown(main.data(), &MainWindow::readingShown);
+    QSignalSpy shown(main.data(), &MainWindow::readingReady);
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
     Request(main);
@@ -468,31 +465,26 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
 
 void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()
 {
-    MainWindow::SetPauseForTesting(50ms);
-    MainWindow* main = OpenMainWindow();
-    QSignalSpy shown(main, &MainWindow::readingShown);
+    MainWindow* main = OpenMainWindow(50ms);
+    QSignalSpy shown(main, &MainWindow::readingReady);
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("iiiih"));
     Request(main);
-
-    bool readingMade = false;
-    bool swapHeldBack = false;
-    // Looked at from inside the about window's own event loop, once the pause has run out.
-    QTimer::singleShot(0, this, [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        if (!about) {
-            return;
-        }
-        readingMade = QTest::qWaitFor([&] { return shown.count() == 1; }, 2000);
-        QTest::qWait(50);
-        swapHeldBack = main->isVisible() && !VisibleReadingWindow()
-            && QApplication::activeModalWidget() == about;
-        about->close();
-    });
     main->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget* about = QApplication::activeModalWidget();
+    QVERIFY(about);
 
-    QVERIFY(readingMade);
+    const auto* pause = main->findChild<QTimer*>(QStringLiteral("pleaseWaitPause"));
+    QVERIFY(pause);
+    const bool pauseRanOut = QTest::qWaitFor([pause] { return !pause->isActive(); }, 2000);
+    QTest::qWait(50);
+    const bool swapHeldBack = main->isVisible() && !VisibleReadingWindow()
+        && QApplication::activeModalWidget() == about && shown.count() == 0;
+    about->close();
+
+    QVERIFY(pauseRanOut);
     QVERIFY(swapHeldBack);
+    QCOMPARE(shown.count(), 1);
     ReadingWindow* display = VisibleReadingWindow();
     QVERIFY(display);
     QVERIFY(!main->isVisible());

@@ -1,7 +1,6 @@
-#include "ClosingFlow.h"
 #include "ExitScreen.h"
 #include "MainWindow.h"
-#include "ProgramEnd.h"
+#include "ProgramWindows.h"
 #include "ReadingWindow.h"
 #include "TestSupport.h"
 
@@ -12,8 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// The end of the program can come only once per process, so this executable holds a single
-// run from the main window to the end.
+// A run from the main window to the end of the program.
 class TestProgramEnd final : public QObject {
     Q_OBJECT
 
@@ -25,14 +23,12 @@ private slots:
 void TestProgramEnd::initTestCase()
 {
     PrepareTestApplication();
-    MainWindow::SetPauseForTesting(std::chrono::milliseconds(1));
 }
 
 void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
 {
-    ClosingFlow flow;
-    QPointer<MainWindow> main = flow.CreateMainWindow();
-    main->show();
+    ProgramWindows program(std::chrono::milliseconds(1));
+    QPointer<MainWindow> main = program.ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
 
     // A reading, closed: the exit screen comes up and the main window stays loaded, hidden.
@@ -42,31 +38,25 @@ void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
     QTRY_VERIFY((display = qobject_cast<ReadingWindow*>(QApplication::activeWindow())) != nullptr);
     QVERIFY(display->close());
     QTRY_VERIFY(!display);
-    QPointer<ExitScreen> exitScreen = flow.exitScreen();
+    QPointer<ExitScreen> exitScreen =
+        qobject_cast<ExitScreen*>(FindWindow(QStringLiteral("frmExitScreen")));
     QVERIFY(exitScreen);
     QVERIFY(exitScreen->isVisible());
     QVERIFY(main);
     QVERIFY(main->isHidden());
-    QVERIFY(!ProgramEnding());
+    QVERIFY(!program.ending());
 
     QSignalSpy mainClosing(main.data(), &MainWindow::unloading);
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
     ShowWatcher watcher;
-    QTimer::singleShot(0, exitScreen, [exitScreen] {
+    const int status = RunEventLoop([exitScreen] {
         QTest::mouseClick(exitScreen->findChild<QPushButton*>(QStringLiteral("cmdClose")),
                           Qt::LeftButton);
     });
-    // Should the end never ask the loop to stop, this one does, with a status to tell.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
-    const int status = QCoreApplication::exec();
-    guard.stop();
 
     QCOMPARE(status, 0);
     QCOMPARE(aboutToQuit.count(), 1);
-    QVERIFY(ProgramEnding());
+    QVERIFY(program.ending());
     // Nothing came up while the program ended, and every window is gone, the hidden main
     // window included, its closing step run once.
     QCOMPARE(watcher.shown, QStringList());

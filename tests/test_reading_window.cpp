@@ -76,7 +76,8 @@ void TestReadingWindow::cleanup()
 
 ReadingWindow* TestReadingWindow::OpenReading(std::int16_t number)
 {
-    ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(number));
+    auto* display = new ReadingWindow;
+    display->ShowReading(MakeReading(number));
     display->ShowCentred();
     if (!QTest::qWaitForWindowActive(display)) {
         qWarning("the reading window did not become active");

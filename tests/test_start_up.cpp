@@ -2,7 +2,6 @@
 // window always comes up, what could be read is kept, and the store is repaired where it can
 // be written.
 #include "MainWindow.h"
-#include "ProgramEnd.h"
 #include "SettingsStore.h"
 #include "StartUp.h"
 #include "TestSupport.h"
@@ -16,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,19 +44,18 @@ private slots:
     void mainWindowComesUpWhateverTheStore();
 
 private:
-    QPointer<MainWindow> main_;
+    std::unique_ptr<StartUp> startUp_;
 };
 
 void TestStartUp::initTestCase()
 {
     PrepareTestApplication();
     QCoreApplication::setApplicationName(QStringLiteral("zodara"));
-    SetReminderClockForTesting([] { return kToday; });
 }
 
 void TestStartUp::cleanup()
 {
-    delete main_;
+    startUp_.reset();
 }
 
 void TestStartUp::mainWindowComesUpWhateverTheStore_data()
@@ -118,16 +117,13 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     fixture(settings);
 
     MessageAnswerer answerer(QMessageBox::No);
-    bool started = false;
-    {
-        StartUp startUp;
-        started = startUp.Run();
-        main_ = startUp.mainWindow();
-    }
+    startUp_ = std::make_unique<StartUp>([] { return kToday; });
+    const bool started = startUp_->Run();
+    QPointer<QWidget> main = FindWindow(QStringLiteral("frmMain"));
 
     QVERIFY(started);
-    QVERIFY(main_);
-    QVERIFY(main_->isVisible());
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
     QCOMPARE(answerer.seen.size(), asks ? 1 : 0);
     const std::optional<QString> entry = SettingsStore::ReadSetting(
         kSection, SettingsStore::EncodeSetting(QStringLiteral("Duration")));

@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 #include "UpdateReminder.h"
@@ -98,7 +99,6 @@ class TestUpdateReminder final : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void storedDay_data();
     void storedDay();
@@ -111,6 +111,10 @@ private slots:
     void unreadableStoreIsLeftAlone();
     void unwritableStoreAsksNothing();
     void failedWriteAfterYesOpensNoPage();
+
+private:
+    ProgramWindows program_;
+    ReminderClock today_;
 };
 
 void TestUpdateReminder::initTestCase()
@@ -120,12 +124,7 @@ void TestUpdateReminder::initTestCase()
 
 void TestUpdateReminder::init()
 {
-    SetReminderClockForTesting([] { return kToday; });
-}
-
-void TestUpdateReminder::cleanup()
-{
-    SetReminderClockForTesting({});
+    today_ = [] { return kToday; };
 }
 
 void TestUpdateReminder::storedDay_data()
@@ -151,7 +150,7 @@ void TestUpdateReminder::storedDay()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), asked ? 1 : 0);
     QCOMPARE(StoredEntry(), asked ? EncodedDate(kToday) : stored);
@@ -192,7 +191,7 @@ void TestUpdateReminder::entryWithoutDateRecordsToday()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
@@ -206,7 +205,7 @@ void TestUpdateReminder::yesRecordsTodayBeforeOpeningDownloadPage()
     PageWatcher watcher;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(watcher.addresses, QList<QByteArray>({ExpectedPageAddress("download-web-page")}));
@@ -222,11 +221,11 @@ void TestUpdateReminder::afterAnAnswerTheSameDayAsksNothing()
 
     {
         MessageAnswerer answerer(QMessageBox::No);
-        CheckUpdateReminder();
+        CheckUpdateReminder(program_, today_);
         QCOMPARE(answerer.seen.size(), 1);
     }
     MessageAnswerer answerer(QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
 }
@@ -237,11 +236,11 @@ void TestUpdateReminder::todayIsTakenAfterTheAnswer()
     TemporarySettings settings;
     QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
     QDate today = kToday;
-    SetReminderClockForTesting([&today] { return today; });
+    today_ = [&today] { return today; };
     AddressRecorder recorder;
 
     QuestionHook hook([&today] { today = kToday.addDays(1); }, QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(hook.questions, 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday.addDays(1)));
@@ -259,7 +258,7 @@ void TestUpdateReminder::damagedStoreKeepsItsEntry()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::No);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
@@ -274,7 +273,7 @@ void TestUpdateReminder::unreadableStoreIsLeftAlone()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -289,7 +288,7 @@ void TestUpdateReminder::unwritableStoreAsksNothing()
     AddressRecorder recorder;
 
     MessageAnswerer answerer(QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -305,7 +304,7 @@ void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
 
     bool blocked = false;
     QuestionHook hook([&] { blocked = settings.BlockFolder(); }, QMessageBox::Yes);
-    CheckUpdateReminder();
+    CheckUpdateReminder(program_, today_);
 
     QCOMPARE(hook.questions, 1);
     QVERIFY(blocked);

@@ -27,11 +27,15 @@ LabelLook LinkLook()
 
 } // namespace
 
-void AboutWindow::ShowModal(QWidget* owner)
+AboutWindow* AboutWindow::Open(QWidget* owner)
 {
-    AboutWindow about(owner);
-    CentreOnScreen(&about);
-    about.exec();
+    auto* about = new AboutWindow(owner);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOnScreen(about);
+    // Not exec(): a loop of its own would hold up whatever the program does meanwhile, the end
+    // of the "Please Wait" pause or the end of the program among them.
+    about->open();
+    return about;
 }
 
 AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)

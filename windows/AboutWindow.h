@@ -6,9 +6,9 @@
 class AboutWindow final : public QDialog {
     Q_OBJECT
 public:
-    // Opens a fresh about window modally over the window that asked, and returns when it
-    // has been closed.
-    static void ShowModal(QWidget* owner);
+    // Opens a fresh about window modally over the window that asked and returns at once; the
+    // window goes when it is closed, and says so with `finished`.
+    static AboutWindow* Open(QWidget* owner);
 
     explicit AboutWindow(QWidget* owner);
 };

@@ -32,8 +32,6 @@ const QString kEmptyText = QStringLiteral("Please Enter Your Problem or Name !")
 const QString kNoCapitals =
     QStringLiteral("Please Enter Your Problem or Name in Capital Letters !");
 
-std::chrono::milliseconds gPause = std::chrono::seconds(3);
-
 // One of the four red dots of the "Please Wait" notice.
 class FilledCircle final : public QWidget {
 public:
@@ -51,7 +49,7 @@ protected:
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(std::chrono::milliseconds pleaseWaitPause)
 {
     QWidget* client = SetUpFixedWindow(this, "frmMain", 6570, 4635, Colours::Black);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -104,6 +102,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
                          {ProgramFont(8.25, Bold), Colours::Silver});
     connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::RequestReading);
 
+    // A timer rather than a waiting loop: the windows keep painting and taking input, the CPU
+    // stays idle, and the reading is dropped with the window. A precise timer: a coarse one
+    // (Qt's default for long intervals) may fire up to 5% early.
+    pleaseWait_ = new QTimer(this);
+    pleaseWait_->setObjectName(QStringLiteral("pleaseWaitPause"));
+    pleaseWait_->setSingleShot(true);
+    pleaseWait_->setTimerType(Qt::PreciseTimer);
+    pleaseWait_->setInterval(pleaseWaitPause);
+    connect(pleaseWait_, &QTimer::timeout, this, &MainWindow::EndPause);
+
     QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);
     footerBanners_ = AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
 
@@ -127,49 +135,29 @@ void MainWindow::BuildMenus()
 
 void MainWindow::OpenAbout()
 {
-    QPointer<MainWindow> self(this);
-    aboutOpen_ = true;
-    AboutWindow::ShowModal(this);
-    // The program can end while the about window is open, and this window with it.
-    if (!self) {
-        return;
-    }
-    aboutOpen_ = false;
-    if (readingWaiting_) {
-        SwapToReading();
-    }
-}
-
-void MainWindow::SetPauseForTesting(std::chrono::milliseconds pause)
-{
-    gPause = pause;
+    about_ = AboutWindow::Open(this);
 }
 
 void MainWindow::RequestReading()
 {
     // One reading at a time: a request while "Please Wait" shows is ignored.
-    if (pauseRunning_ || !CheckInput()) {
+    if (pleaseWait_->isActive() || !CheckInput()) {
         return;
     }
-    // The number is fixed now; typing during the pause does not change this reading.
     const QString text = txtName_->text();
     const std::int16_t readingNumber = ComputeReadingNumber(std::u16string_view(
         reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!CheckCapitals(readingNumber)) {
         return;
     }
+    readingNumber_ = readingNumber;
     cmdNext_->hide();
     picMessage_->show();
-    pauseRunning_ = true;
-    // A timer rather than a waiting loop: the windows keep painting and taking input, the CPU
-    // stays idle, and the continuation is dropped if this window is gone by then. A precise
-    // timer: a coarse one (Qt's default for long intervals) may fire up to 5% early.
-    QTimer::singleShot(gPause, Qt::PreciseTimer, this,
-                       [this, readingNumber] { ShowReadingInPlace(readingNumber); });
+    pleaseWait_->start();
     // Once "Please Wait" is on the screen.
     QTimer::singleShot(0, this, [this] {
-        if (pauseRunning_) {
-            ReadingWindow::Prepare();
+        if (pleaseWait_->isActive()) {
+            emit pleaseWaitShown();
         }
     });
 }
@@ -195,50 +183,34 @@ bool MainWindow::CheckCapitals(std::int16_t readingNumber)
     return false;
 }
 
-void MainWindow::ShowReadingInPlace(std::int16_t readingNumber)
+void MainWindow::EndPause()
 {
-    // The window was closed while the pause ran out: its deletion is still pending, and the
-    // reading goes with it.
-    if (!pauseRunning_) {
-        return;
-    }
-    pauseRunning_ = false;
-    display_ = ReadingWindow::ShowReading(MakeReading(readingNumber));
-    connect(display_, &ReadingWindow::backRequested, this, &MainWindow::ReturnFromReading,
-            Qt::UniqueConnection);
-    emit readingShown(display_);
+    const Reading reading = MakeReading(readingNumber_);
     // The modal about window stays over this window until the user closes it; the reading
-    // window waits for that rather than come up behind it.
-    if (aboutOpen_) {
-        readingWaiting_ = true;
+    // waits for that rather than come up behind it. One just closed may not be deleted yet.
+    if (about_ && about_->isVisible()) {
+        connect(about_, &QDialog::finished, this, [this, reading] { emit readingReady(reading); });
         return;
     }
-    SwapToReading();
-}
-
-void MainWindow::SwapToReading()
-{
-    readingWaiting_ = false;
-    hide();
-    display_->ShowCentred();
+    emit readingReady(reading);
 }
 
 void MainWindow::ReturnFromReading()
 {
     cmdNext_->show();
     picMessage_->hide();
-    if (display_) {
-        display_->Discard();
-    }
     show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing never refuses. A reading still pausing, or waiting for the about window, is
-    // dropped along with the window.
-    pauseRunning_ = false;
-    readingWaiting_ = false;
+    // dropped along with the window, and the about window goes with it too.
+    pleaseWait_->stop();
+    if (about_) {
+        about_->disconnect(this);
+        about_->close();
+    }
     emit unloading();
     event->accept();
 }

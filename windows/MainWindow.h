@@ -1,41 +1,45 @@
 #pragma once
 
 #include "Banners.h"
+#include "Reading.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <chrono>
 
+class AboutWindow;
 class NameBox;
 class QFrame;
 class QPushButton;
-class ReadingWindow;
+class QTimer;
 
 // The main window: the user types a name or a problem and asks for a reading. After a
-// three-second "Please Wait" the reading window takes its place; the main window is only
-// hidden, so the text survives until Back brings it back.
+// "Please Wait" pause the reading is ready to take this window's place; the window is then only
+// hidden, so the text survives until the user comes back from the reading.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
-    // readingShown carries a ReadingWindow*: its meta-type needs the whole class.
-    Q_MOC_INCLUDE("ReadingWindow.h")
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    static constexpr std::chrono::milliseconds kPleaseWaitPause = std::chrono::seconds(3);
+
+    explicit MainWindow(std::chrono::milliseconds pleaseWaitPause = kPleaseWaitPause);
 
     // Request a reading, as the button and the File menu do.
     void RequestReading();
 
-    const FooterBanners& footerBanners() const { return footerBanners_; }
+    // Shows the window again after a reading, ready for the next request.
+    void ReturnFromReading();
 
-    // How long the "Please Wait" lasts; tests shorten it.
-    static void SetPauseForTesting(std::chrono::milliseconds pause);
+    const FooterBanners& footerBanners() const { return footerBanners_; }
 
 signals:
     // The window's closing step: it is closing and will be discarded.
     void unloading();
-    // A reading window has been filled and is about to be shown in this window's place (once
-    // the about window is closed, if it is open).
-    void readingShown(ReadingWindow* display);
+    // "Please Wait" is on the screen: whatever the reading needs can be made ready meanwhile.
+    void pleaseWaitShown();
+    // The pause is over and no about window stands over this window: the reading is to be shown
+    // in its place.
+    void readingReady(const Reading& reading);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,9 +47,7 @@ protected:
 private:
     bool CheckInput();
     bool CheckCapitals(std::int16_t readingNumber);
-    void ShowReadingInPlace(std::int16_t readingNumber);
-    void SwapToReading();
-    void ReturnFromReading();
+    void EndPause();
     void OpenAbout();
     void BuildMenus();
 
@@ -53,9 +55,9 @@ private:
     QFrame* picMessage_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
     FooterBanners footerBanners_{};
-    bool pauseRunning_ = false;
-    bool aboutOpen_ = false;
-    // The pause ran out while the about window was open: the reading is made and waits.
-    bool readingWaiting_ = false;
-    QPointer<ReadingWindow> display_;
+    // Runs while "Please Wait" shows.
+    QTimer* pleaseWait_ = nullptr;
+    // Fixed when the request is made: typing during the pause does not change the reading.
+    std::int16_t readingNumber_ = 0;
+    QPointer<AboutWindow> about_;
 };

@@ -13,16 +13,9 @@
 #include <QImageReader>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-
-QPointer<ReadingWindow>& CurrentDisplay()
-{
-    static QPointer<ReadingWindow> display;
-    return display;
-}
 
 QString FromUtf8(const std::string& text)
 {
@@ -57,25 +50,11 @@ LabelLook WhiteHeading()
 
 } // namespace
 
-ReadingWindow* ReadingWindow::ShowReading(const Reading& reading)
-{
-    QPointer<ReadingWindow>& display = CurrentDisplay();
-    if (!display) {
-        display = new ReadingWindow;
-    }
-    display->Fill(reading);
-    return display;
-}
-
 void ReadingWindow::Prepare()
 {
-    QPointer<ReadingWindow>& display = CurrentDisplay();
-    if (!display) {
-        display = new ReadingWindow;
-    }
-    display->adjustSize();
-    display->winId();
-    display->grab();
+    adjustSize();
+    winId();
+    grab();
     // Qt loads its picture decoders only when the first picture is read.
     QImageReader(PictureName(1) + QStringLiteral(".jpg")).canRead();
 }
@@ -164,10 +143,10 @@ void ReadingWindow::BuildMenus()
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(menuBar(), {"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"},
-                          [this] { AboutWindow::ShowModal(this); });
+                          [this] { AboutWindow::Open(this); });
 }
 
-void ReadingWindow::Fill(const Reading& reading)
+void ReadingWindow::ShowReading(const Reading& reading)
 {
     const QString symbol = FromUtf8(reading.Symbol);
     const QString number = FromUtf8(NumberText(reading));
@@ -199,18 +178,12 @@ void ReadingWindow::ShowCentred()
 
 void ReadingWindow::Discard()
 {
-    discarding_ = true;
-    if (CurrentDisplay() == this) {
-        CurrentDisplay().clear();
-    }
     hide();
     deleteLater();
 }
 
 void ReadingWindow::closeEvent(QCloseEvent* event)
 {
-    if (!discarding_) {
-        emit unloading();
-    }
+    emit unloading();
     event->accept();
 }

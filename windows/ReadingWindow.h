@@ -19,14 +19,15 @@ QPixmap ReadingPicture(int pictureIndex, qreal devicePixelRatio);
 class ReadingWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // Puts a reading into the reading window, creating the window (hidden) if none exists.
-    static ReadingWindow* ShowReading(const Reading& reading);
+    ReadingWindow();
 
-    // Creates the reading window, hidden and empty, if none exists, and does ahead of time the
-    // work that showing it would otherwise do: its layout, its native window and a first
-    // drawing, which loads its fonts and glyphs. Called while "Please Wait" shows, so that the
-    // reading comes up as soon as the pause ends.
-    static void Prepare();
+    // Puts a reading into the window, replacing everything it showed before.
+    void ShowReading(const Reading& reading);
+
+    // Does ahead of time the work that showing the window would otherwise do: its layout, its
+    // native window and a first drawing, which loads its fonts and glyphs. Done while "Please
+    // Wait" shows, so that the reading comes up as soon as the pause ends.
+    void Prepare();
 
     // Shows the window centred on the screen, with the focus on Back.
     void ShowCentred();
@@ -46,8 +47,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ReadingWindow();
-    void Fill(const Reading& reading);
     void BuildMenus();
 
     QLabel* lblName_ = nullptr;
@@ -58,5 +57,4 @@ private:
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     FooterBanners footerBanners_{};
-    bool discarding_ = false;
 };

@@ -136,7 +136,8 @@ QWidget* OpenShownWindow(const QString& which)
         window = new MainWindow;
         window->show();
     } else if (which == QLatin1String("reading")) {
-        ReadingWindow* display = ReadingWindow::ShowReading(MakeReading(44));
+        auto* display = new ReadingWindow;
+        display->ShowReading(MakeReading(44));
         display->ShowCentred();
         window = display;
     } else {
@@ -147,6 +148,26 @@ QWidget* OpenShownWindow(const QString& which)
         qWarning("the %s window was not shown", qPrintable(which));
     }
     return window;
+}
+
+QWidget* FindWindow(const QString& objectName)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == objectName) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+int RunEventLoop(const std::function<void()>& step)
+{
+    QTimer::singleShot(0, qApp, step);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    return QCoreApplication::exec();
 }
 
 bool DeleteAllWindows()

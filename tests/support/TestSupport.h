@@ -97,6 +97,15 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // shown centred as after a request) or "exit".
 QWidget* OpenShownWindow(const QString& which);
 
+// The top-level window of the given objectName ("frmMain", "frmDisplay", "frmExitScreen"), or
+// none.
+QWidget* FindWindow(const QString& objectName);
+
+// Runs the application's event loop, as the program does, with `step` as its first event, until
+// something ends it. Returns the loop's exit status, or 99 when nothing ended it within five
+// seconds.
+int RunEventLoop(const std::function<void()>& step);
+
 // Deletes every top-level window (menus and dialogs included) and whatever is queued for
 // deletion, so that no window of one test case is left for the next. True when none is left.
 bool DeleteAllWindows();

@@ -1,0 +1,104 @@
+#include "ProgramWindows.h"
+
+#include "ExitScreen.h"
+#include "ReadingWindow.h"
+#include "FixedWindow.h"
+
+#include <QCoreApplication>
+
+ProgramWindows::ProgramWindows(std::chrono::milliseconds pleaseWaitPause)
+    : pleaseWaitPause_(pleaseWaitPause)
+{
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    // Guarded: deleting one window may take another with it.
+    const QList<QPointer<QWidget>> windows(open_.cbegin(), open_.cend());
+    for (const QPointer<QWidget>& window : windows) {
+        delete window.data();
+    }
+}
+
+void ProgramWindows::AddToOpenWindows(QWidget* window)
+{
+    open_.append(window);
+    connect(window, &QObject::destroyed, this, [this, window] { open_.removeOne(window); });
+}
+
+MainWindow* ProgramWindows::ShowMainWindow()
+{
+    main_ = new MainWindow(pleaseWaitPause_);
+    AddToOpenWindows(main_);
+    connect(main_, &MainWindow::unloading, this, &ProgramWindows::ShowExitScreen);
+    connect(main_, &MainWindow::pleaseWaitShown, this, &ProgramWindows::PrepareReadingWindow);
+    connect(main_, &MainWindow::readingReady, this, &ProgramWindows::ShowReading);
+    CentreOnScreen(main_);
+    main_->show();
+    return main_;
+}
+
+void ProgramWindows::PrepareReadingWindow()
+{
+    if (!reading_) {
+        reading_ = new ReadingWindow;
+        AddToOpenWindows(reading_);
+        connect(reading_, &ReadingWindow::backRequested, this, &ProgramWindows::ReturnToMainWindow);
+        connect(reading_, &ReadingWindow::unloading, this, &ProgramWindows::ShowExitScreen);
+    }
+    reading_->Prepare();
+}
+
+void ProgramWindows::ShowReading(const Reading& reading)
+{
+    // Made now when the pause was too short to make it ready.
+    if (!reading_) {
+        PrepareReadingWindow();
+    }
+    reading_->ShowReading(reading);
+    main_->hide();
+    reading_->ShowCentred();
+}
+
+void ProgramWindows::ReturnToMainWindow()
+{
+    // Every reading comes in a fresh window.
+    open_.removeOne(reading_);
+    reading_->Discard();
+    reading_.clear();
+    main_->ReturnFromReading();
+}
+
+void ProgramWindows::ShowExitScreen()
+{
+    // Inside EndProgram the exit screen is already shown or closing: nothing comes up.
+    if (ending_) {
+        return;
+    }
+    if (!exitScreen_) {
+        exitScreen_ = new ExitScreen;
+        AddToOpenWindows(exitScreen_);
+        connect(exitScreen_, &ExitScreen::endRequested, this, &ProgramWindows::EndProgram);
+        CentreOnScreen(exitScreen_);
+    }
+    exitScreen_->show();
+    exitScreen_->raise();
+    exitScreen_->activateWindow();
+}
+
+void ProgramWindows::EndProgram()
+{
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    // A copy, and guarded: a closing step may discard windows while the walk goes on. Qt runs
+    // no second closing step for a window already closing.
+    const QList<QPointer<QWidget>> windows(open_.cbegin(), open_.cend());
+    for (const QPointer<QWidget>& window : windows) {
+        if (window) {
+            window->close();
+        }
+    }
+    QCoreApplication::exit(0);
+}
