@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,9 +30,7 @@ void OnSignal(int)
     [[maybe_unused]] const auto written = ::write(gSignalSockets[0], &byte, 1);
 }
 
-} // namespace
-
-void EndOnTerminationRequests(ProgramWindows& program)
+void EndOnSignals(ProgramWindows& program)
 {
     if (!OpenSignalSockets()) {
         return; // without the socket the default signal actions stay in force
@@ -49,7 +48,16 @@ void EndOnTerminationRequests(ProgramWindows& program)
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         ::sigaction(signal, &action, nullptr);
     }
+}
 
+} // namespace
+#endif
+
+void EndOnTerminationRequests(ProgramWindows& program)
+{
+#ifdef Q_OS_UNIX
+    EndOnSignals(program);
+#endif
     QObject::connect(
         qApp, &QGuiApplication::commitDataRequest, &program, &ProgramWindows::EndProgram);
 }

@@ -5,10 +5,16 @@
 #include <QFile>
 #include <QStringList>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
 
 namespace {
+
+#ifdef Q_OS_UNIX
 
 // A folder of this user's own that nobody else can write into, so that nobody else can put a
 // lock there that would keep the program from starting. A link is not followed.
@@ -29,6 +35,31 @@ bool MakePrivateFolder(const QString& path)
     return IsPrivateFolder(path);
 }
 
+QString UserTag()
+{
+    return QString::number(::getuid());
+}
+#else
+// Without POSIX ownership to check, a folder of the user's temporary folder (on Windows, in the
+// user's own profile) is taken as theirs; only a link is refused.
+bool IsPrivateFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.isAbsolute() && folder.isDir() && !folder.isSymLink();
+}
+
+bool MakePrivateFolder(const QString& path)
+{
+    QDir().mkdir(path);
+    return IsPrivateFolder(path);
+}
+
+QString UserTag()
+{
+    return QDir::home().dirName();
+}
+#endif
+
 // The places where Claim takes a lock, as it describes them.
 QStringList LockPaths()
 {
@@ -40,7 +71,7 @@ QStringList LockPaths()
         paths.append(QDir(runtime).filePath(lockName));
     }
     const QString shared = QDir(QDir::tempPath())
-                               .filePath(program + QLatin1Char('-') + QString::number(::getuid()));
+                               .filePath(program + QLatin1Char('-') + UserTag());
     if (MakePrivateFolder(shared)) {
         paths.append(QDir(shared).filePath(lockName));
     }
