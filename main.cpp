@@ -1,6 +1,6 @@
-#include "NoLog.h"
-#include "PlatformChoice.h"
-#include "StartUp.h"
+#include "app/NoLog.h"
+#include "app/PlatformChoice.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "EndOnSignal.h"
+#include "app/EndOnSignal.h"
 
-#include "ProgramWindows.h"
+#include "app/ProgramWindows.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>

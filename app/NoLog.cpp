@@ -1,4 +1,4 @@
-#include "NoLog.h"
+#include "app/NoLog.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "ProgramWindows.h"
+#include "app/ProgramWindows.h"
 
-#include "ExitScreen.h"
-#include "ReadingWindow.h"
-#include "FixedWindow.h"
+#include "windows/ExitScreen.h"
+#include "windows/ReadingWindow.h"
+#include "windows/FixedWindow.h"
 
 #include <QCoreApplication>
 

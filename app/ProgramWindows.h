@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QList>
 #include <QObject>

@@ -1,13 +1,13 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "ApplicationLook.h"
-#include "Banners.h"
-#include "EndOnSignal.h"
-#include "FixedWindow.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "RandomGenerator.h"
-#include "UpdateReminder.h"
+#include "windows/ApplicationLook.h"
+#include "windows/Banners.h"
+#include "app/EndOnSignal.h"
+#include "windows/FixedWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/MessageBoxes.h"
+#include "engine/RandomGenerator.h"
+#include "app/UpdateReminder.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramWindows.h"
-#include "SingleInstance.h"
-#include "UpdateReminder.h"
+#include "app/ProgramWindows.h"
+#include "app/SingleInstance.h"
+#include "app/UpdateReminder.h"
 
 class QApplication;
 

@@ -1,9 +1,9 @@
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
-#include "MessageBoxes.h"
-#include "ProgramWindows.h"
-#include "SettingsStore.h"
-#include "WebPages.h"
+#include "windows/MessageBoxes.h"
+#include "app/ProgramWindows.h"
+#include "app/SettingsStore.h"
+#include "web/WebPages.h"
 
 namespace {
 

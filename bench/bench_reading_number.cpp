@@ -1,6 +1,6 @@
 // The reading number over texts of 1 KB, 1 MB and 64 MB, beside a plain sum of the same code
 // units: the floor that any pass over the text has to pay.
-#include "LetterNumerology.h"
+#include "engine/LetterNumerology.h"
 
 #include <benchmark/benchmark.h>
 

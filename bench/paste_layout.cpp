@@ -4,7 +4,7 @@
 // Prints "box text milliseconds-to-paste milliseconds-for-one-key" per case.
 // Usage: paste_layout [CHARACTERS]   (default 10 Mi, the 20 MB of the tests; the bare box gets
 // only a hundredth of it, and already takes seconds)
-#include "NameBox.h"
+#include "windows/NameBox.h"
 
 #include <QApplication>
 #include <QClipboard>

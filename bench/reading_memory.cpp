@@ -4,11 +4,11 @@
 // quarter of an hour; everything else is the program's own code.
 // Prints "readings N rss_kib" after the first reading and after the last.
 // Usage: reading_memory [READINGS]   (default 300)
-#include "ApplicationLook.h"
-#include "FixedWindow.h"
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "ReadingWindow.h"
+#include "windows/ApplicationLook.h"
+#include "windows/FixedWindow.h"
+#include "windows/MainWindow.h"
+#include "app/ProgramWindows.h"
+#include "windows/ReadingWindow.h"
 
 #include <QApplication>
 #include <QFile>

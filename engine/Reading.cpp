@@ -1,7 +1,7 @@
-#include "Reading.h"
+#include "engine/Reading.h"
 
-#include "RandomGenerator.h"
-#include "SymbolTable.h"
+#include "engine/RandomGenerator.h"
+#include "engine/SymbolTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SymbolTable.h"
+#include "engine/SymbolTable.h"
 
 #include <array>
 #include <stdexcept>
@@ -13,7 +13,7 @@ struct SymbolTexts {
 
 // One line per degree, reviewed and edited as data: see SymbolTableData.inc.
 constexpr SymbolTexts kTexts[] = {
-#include "SymbolTableData.inc"
+#include "engine/SymbolTableData.inc"
 };
 static_assert(std::size(kTexts) == SymbolTable::kLastRecord, "one record for every degree");
 

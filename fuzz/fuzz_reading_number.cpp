@@ -2,7 +2,7 @@
 // letter values. Input: UTF-16LE code units.
 
 #include "FuzzSupport.h"
-#include "LetterNumerology.h"
+#include "engine/LetterNumerology.h"
 
 namespace {
 

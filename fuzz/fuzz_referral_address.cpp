@@ -4,8 +4,8 @@
 // fifth value takes the rest, U+FFFF included).
 
 #include "FuzzSupport.h"
-#include "TellAFriend.h"
-#include "WebPages.h"
+#include "web/TellAFriend.h"
+#include "web/WebPages.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -2,7 +2,7 @@
 // and decoding undoes it exactly. Input: UTF-16LE code units.
 
 #include "FuzzSupport.h"
-#include "SettingsStore.h"
+#include "app/SettingsStore.h"
 
 namespace {
 

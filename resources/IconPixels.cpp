@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     // The count ahead of the pixels: the start-up reads it, and laid out after the pixels of
     // the large sizes it would bring their memory pages in with it.
     out << "// Made by IconPixels from the icon's PNG files at build time.\n"
-           "#include \"IconPixels.h\"\n\nconst int kIconSizeCount = "
+           "#include \"windows/IconPixels.h\"\n\nconst int kIconSizeCount = "
         << argc - 3 << ";\n\nnamespace {\n";
     QStringList table;
     for (int arg = 3; arg < argc; ++arg) {

@@ -3,10 +3,10 @@
 
 #include "TestSupport.h"
 
-#include "AboutWindow.h"
-#include "MainWindow.h"
-#include "Reading.h"
-#include "ReadingWindow.h"
+#include "windows/AboutWindow.h"
+#include "windows/MainWindow.h"
+#include "engine/Reading.h"
+#include "windows/ReadingWindow.h"
 
 #include <QAction>
 #include <QApplication>

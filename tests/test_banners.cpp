@@ -3,11 +3,11 @@
 
 #include "TestSupport.h"
 
-#include "Banners.h"
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "RandomGenerator.h"
-#include "ReadingWindow.h"
+#include "windows/Banners.h"
+#include "windows/MainWindow.h"
+#include "app/ProgramWindows.h"
+#include "engine/RandomGenerator.h"
+#include "windows/ReadingWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

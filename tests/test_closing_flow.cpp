@@ -1,7 +1,7 @@
-#include "ExitScreen.h"
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "ReadingWindow.h"
+#include "windows/ExitScreen.h"
+#include "windows/MainWindow.h"
+#include "app/ProgramWindows.h"
+#include "windows/ReadingWindow.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
-#include "EtchedFrame.h"
-#include "ExitScreen.h"
-#include "RandomGenerator.h"
-#include "TellAFriend.h"
+#include "windows/EtchedFrame.h"
+#include "windows/ExitScreen.h"
+#include "engine/RandomGenerator.h"
+#include "web/TellAFriend.h"
 #include "TestSupport.h"
-#include "TextRules.h"
-#include "WebPages.h"
+#include "web/TextRules.h"
+#include "web/WebPages.h"
 
 #include <QAccessible>
 #include <QApplication>

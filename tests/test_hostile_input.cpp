@@ -1,10 +1,10 @@
 // Odd and hostile text in the main window: whatever is pasted, the program keeps running and
 // the reading number is that of the capital letters A to Z in it.
-#include "LetterNumerology.h"
-#include "MainWindow.h"
-#include "NameBox.h"
-#include "ProgramWindows.h"
-#include "ReadingWindow.h"
+#include "engine/LetterNumerology.h"
+#include "windows/MainWindow.h"
+#include "windows/NameBox.h"
+#include "app/ProgramWindows.h"
+#include "windows/ReadingWindow.h"
 #include "TestSupport.h"
 
 #include <QApplication>

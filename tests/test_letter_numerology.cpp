@@ -1,4 +1,4 @@
-#include "LetterNumerology.h"
+#include "engine/LetterNumerology.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,9 +3,9 @@
 
 #include "TestSupport.h"
 
-#include "MainWindow.h"
-#include "ProgramWindows.h"
-#include "ReadingWindow.h"
+#include "windows/MainWindow.h"
+#include "app/ProgramWindows.h"
+#include "windows/ReadingWindow.h"
 
 #include <QAccessible>
 #include <QAction>

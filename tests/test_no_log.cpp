@@ -2,7 +2,7 @@
 // of any address) reaches standard error, while a fatal message still does. Each case runs a
 // real process that hands a referral address to the desktop as the program does. A platform
 // that cannot start is the exception: the program says why and ends with status 1.
-#include "WebPages.h"
+#include "web/WebPages.h"
 
 #include <QDir>
 #include <QFile>

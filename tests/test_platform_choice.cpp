@@ -1,7 +1,7 @@
 // The platform the program starts on: X11 through XWayland on a Wayland session, Wayland where
 // there is no X display, and the user's own choice or Qt's everywhere else.
 
-#include "PlatformChoice.h"
+#include "app/PlatformChoice.h"
 
 #include <QScopeGuard>
 #include <QTest>

@@ -3,9 +3,9 @@
 
 #include "TestSupport.h"
 
-#include "RandomGenerator.h"
-#include "Reading.h"
-#include "ReadingWindow.h"
+#include "engine/RandomGenerator.h"
+#include "engine/Reading.h"
+#include "windows/ReadingWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Start-up with the settings store in every state a user's machine can leave it in: the main
 // window always comes up, what could be read is kept, and the store is repaired where it can
 // be written.
-#include "MainWindow.h"
-#include "SettingsStore.h"
-#include "StartUp.h"
+#include "windows/MainWindow.h"
+#include "app/SettingsStore.h"
+#include "app/StartUp.h"
 #include "TestSupport.h"
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
 #include <QApplication>
 #include <QDir>

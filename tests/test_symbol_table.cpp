@@ -1,6 +1,6 @@
-#include "RandomGenerator.h"
-#include "Reading.h"
-#include "SymbolTable.h"
+#include "engine/RandomGenerator.h"
+#include "engine/Reading.h"
+#include "engine/SymbolTable.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TellAFriend.h"
-#include "TextRules.h"
-#include "WebPages.h"
+#include "web/TellAFriend.h"
+#include "web/TextRules.h"
+#include "web/WebPages.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The real program asked to stop by the system: it ends at once with status 0, brings up no
 // exit screen, releases its single-instance lock and leaves its settings store whole.
-#include "SettingsStore.h"
+#include "app/SettingsStore.h"
 #include "TestSupport.h"
 
 #include <QDir>

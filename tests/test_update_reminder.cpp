@@ -1,7 +1,7 @@
-#include "ProgramWindows.h"
-#include "SettingsStore.h"
+#include "app/ProgramWindows.h"
+#include "app/SettingsStore.h"
 #include "TestSupport.h"
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

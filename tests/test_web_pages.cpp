@@ -1,4 +1,4 @@
-#include "WebPages.h"
+#include "web/WebPages.h"
 
 #include "TestSupport.h"
 

@@ -5,8 +5,8 @@
 
 #include "TestSupport.h"
 
-#include "EtchedFrame.h"
-#include "MessageBoxes.h"
+#include "windows/EtchedFrame.h"
+#include "windows/MessageBoxes.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

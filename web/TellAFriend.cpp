@@ -1,7 +1,7 @@
-#include "TellAFriend.h"
+#include "web/TellAFriend.h"
 
-#include "TextRules.h"
-#include "WebPages.h"
+#include "web/TextRules.h"
+#include "web/WebPages.h"
 
 #include <QStringEncoder>
 

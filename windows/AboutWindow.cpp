@@ -1,10 +1,10 @@
-#include "AboutWindow.h"
+#include "windows/AboutWindow.h"
 
-#include "ApplicationLook.h"
-#include "Buttons.h"
-#include "FixedWindow.h"
-#include "Labels.h"
-#include "Taskbar.h"
+#include "windows/ApplicationLook.h"
+#include "windows/Buttons.h"
+#include "windows/FixedWindow.h"
+#include "windows/Labels.h"
+#include "windows/Taskbar.h"
 
 #include <QFrame>
 #include <QPushButton>

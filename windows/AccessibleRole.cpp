@@ -1,4 +1,4 @@
-#include "AccessibleRole.h"
+#include "windows/AccessibleRole.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "ApplicationLook.h"
+#include "windows/ApplicationLook.h"
 
-#include "FocusRing.h"
-#include "IconPixels.h"
-#include "Look.h"
+#include "windows/FocusRing.h"
+#include "windows/IconPixels.h"
+#include "windows/Look.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

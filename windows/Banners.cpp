@@ -1,7 +1,7 @@
-#include "Banners.h"
+#include "windows/Banners.h"
 
-#include "RandomGenerator.h"
-#include "WebPages.h"
+#include "engine/RandomGenerator.h"
+#include "web/WebPages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Labels.h"
+#include "windows/Labels.h"
 
 // The promotional banners of the main and the reading window: a header banner for the
 // community site and two footer banners, co-brand and fully-branded, on one spot. Only the

@@ -1,4 +1,4 @@
-#include "Buttons.h"
+#include "windows/Buttons.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "EtchedFrame.h"
+#include "windows/EtchedFrame.h"
 
 #include <QPainter>
 

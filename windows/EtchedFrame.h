@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Look.h"
+#include "windows/Look.h"
 
 #include <QGroupBox>
 

@@ -1,16 +1,16 @@
-#include "ExitScreen.h"
+#include "windows/ExitScreen.h"
 
-#include "AccessibleRole.h"
-#include "ApplicationLook.h"
-#include "Buttons.h"
-#include "EtchedFrame.h"
-#include "FixedWindow.h"
-#include "Labels.h"
-#include "MessageBoxes.h"
-#include "MultiLineTextBox.h"
-#include "RandomGenerator.h"
-#include "TextRules.h"
-#include "WebPages.h"
+#include "windows/AccessibleRole.h"
+#include "windows/ApplicationLook.h"
+#include "windows/Buttons.h"
+#include "windows/EtchedFrame.h"
+#include "windows/FixedWindow.h"
+#include "windows/Labels.h"
+#include "windows/MessageBoxes.h"
+#include "windows/MultiLineTextBox.h"
+#include "engine/RandomGenerator.h"
+#include "web/TextRules.h"
+#include "web/WebPages.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TellAFriend.h"
+#include "web/TellAFriend.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "FixedWindow.h"
+#include "windows/FixedWindow.h"
 
-#include "ApplicationLook.h"
-#include "Look.h"
+#include "windows/ApplicationLook.h"
+#include "windows/Look.h"
 
 #include <QGuiApplication>
 #include <QLayout>

@@ -1,6 +1,6 @@
-#include "FocusRing.h"
+#include "windows/FocusRing.h"
 
-#include "Look.h"
+#include "windows/Look.h"
 
 #include <QFocusFrame>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "HelpMenus.h"
+#include "windows/HelpMenus.h"
 
-#include "WebPages.h"
+#include "web/WebPages.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
-#include "InterpretationBox.h"
+#include "windows/InterpretationBox.h"
 
-#include "ApplicationLook.h"
+#include "windows/ApplicationLook.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "Labels.h"
+#include "windows/Labels.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

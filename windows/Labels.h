@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Look.h"
-#include "WebPages.h"
+#include "windows/Look.h"
+#include "web/WebPages.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "windows/Look.h"
 
 #include <QFontDatabase>
 #include <QWidget>

@@ -1,16 +1,16 @@
-#include "MainWindow.h"
+#include "windows/MainWindow.h"
 
-#include "AboutWindow.h"
-#include "AccessibleRole.h"
-#include "Buttons.h"
-#include "EtchedFrame.h"
-#include "FixedWindow.h"
-#include "HelpMenus.h"
-#include "LetterNumerology.h"
-#include "MessageBoxes.h"
-#include "NameBox.h"
-#include "Reading.h"
-#include "ReadingWindow.h"
+#include "windows/AboutWindow.h"
+#include "windows/AccessibleRole.h"
+#include "windows/Buttons.h"
+#include "windows/EtchedFrame.h"
+#include "windows/FixedWindow.h"
+#include "windows/HelpMenus.h"
+#include "engine/LetterNumerology.h"
+#include "windows/MessageBoxes.h"
+#include "windows/NameBox.h"
+#include "engine/Reading.h"
+#include "windows/ReadingWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Banners.h"
-#include "Reading.h"
+#include "windows/Banners.h"
+#include "engine/Reading.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "windows/MessageBoxes.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "MultiLineTextBox.h"
+#include "windows/MultiLineTextBox.h"
 
 #include <QTextBlock>
 

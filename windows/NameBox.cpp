@@ -1,6 +1,6 @@
-#include "NameBox.h"
+#include "windows/NameBox.h"
 
-#include "ApplicationLook.h"
+#include "windows/ApplicationLook.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,12 +1,12 @@
-#include "ReadingWindow.h"
+#include "windows/ReadingWindow.h"
 
-#include "AboutWindow.h"
-#include "Buttons.h"
-#include "EtchedFrame.h"
-#include "FixedWindow.h"
-#include "HelpMenus.h"
-#include "InterpretationBox.h"
-#include "Reading.h"
+#include "windows/AboutWindow.h"
+#include "windows/Buttons.h"
+#include "windows/EtchedFrame.h"
+#include "windows/FixedWindow.h"
+#include "windows/HelpMenus.h"
+#include "windows/InterpretationBox.h"
+#include "engine/Reading.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Banners.h"
+#include "windows/Banners.h"
 
 #include <QMainWindow>
 #include <QPixmap>

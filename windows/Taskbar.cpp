@@ -1,4 +1,4 @@
-#include "Taskbar.h"
+#include "windows/Taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
 
-#include "ApplicationLook.h"
-#include "ExitScreen.h"
-#include "MainWindow.h"
-#include "Reading.h"
-#include "ReadingWindow.h"
-#include "WebPages.h"
+#include "windows/ApplicationLook.h"
+#include "windows/ExitScreen.h"
+#include "windows/MainWindow.h"
+#include "engine/Reading.h"
+#include "windows/ReadingWindow.h"
+#include "web/WebPages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Claims the program's single-instance lock like a second copy would, prints the outcome
 // ("first", "running" or "unguarded") and, when it got the lock, holds it until its standard
 // input closes.
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // Hands one address to the browser as the program does, after the program's rule on messages
 // (WriteNoLog), and ends. Arguments: the address, then "qt-default" to leave Qt's messages as
 // they are, or "fatal" to end with a fatal message after opening the address.
-#include "NoLog.h"
-#include "WebPages.h"
+#include "app/NoLog.h"
+#include "web/WebPages.h"
 
 #include <QGuiApplication>
 
