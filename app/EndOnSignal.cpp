@@ -58,6 +58,6 @@ void EndOnTerminationRequests(ProgramWindows& program)
 #ifdef Q_OS_UNIX
     EndOnSignals(program);
 #endif
-    QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, &program, &ProgramWindows::EndProgram);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &program,
+                     &ProgramWindows::EndProgram);
 }

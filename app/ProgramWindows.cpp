@@ -1,15 +1,14 @@
 #include "app/ProgramWindows.h"
 
 #include "windows/ExitScreen.h"
-#include "windows/ReadingWindow.h"
 #include "windows/FixedWindow.h"
+#include "windows/ReadingWindow.h"
 
 #include <QCoreApplication>
 
 ProgramWindows::ProgramWindows(std::chrono::milliseconds pleaseWaitPause)
     : pleaseWaitPause_(pleaseWaitPause)
-{
-}
+{}
 
 ProgramWindows::~ProgramWindows()
 {

@@ -70,8 +70,7 @@ QStringList LockPaths()
     if (IsPrivateFolder(runtime)) {
         paths.append(QDir(runtime).filePath(lockName));
     }
-    const QString shared = QDir(QDir::tempPath())
-                               .filePath(program + QLatin1Char('-') + UserTag());
+    const QString shared = QDir(QDir::tempPath()).filePath(program + QLatin1Char('-') + UserTag());
     if (MakePrivateFolder(shared)) {
         paths.append(QDir(shared).filePath(lockName));
     }

@@ -1,22 +1,19 @@
 #include "app/StartUp.h"
 
+#include "app/EndOnSignal.h"
+#include "app/UpdateReminder.h"
+#include "engine/RandomGenerator.h"
 #include "windows/ApplicationLook.h"
 #include "windows/Banners.h"
-#include "app/EndOnSignal.h"
 #include "windows/FixedWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/MessageBoxes.h"
-#include "engine/RandomGenerator.h"
-#include "app/UpdateReminder.h"
 
 #include <QApplication>
 
 #include <utility>
 
-StartUp::StartUp(ReminderClock today)
-    : today_(std::move(today))
-{
-}
+StartUp::StartUp(ReminderClock today) : today_(std::move(today)) {}
 
 bool StartUp::Run()
 {

@@ -1,9 +1,9 @@
 #include "app/UpdateReminder.h"
 
-#include "windows/MessageBoxes.h"
 #include "app/ProgramWindows.h"
 #include "app/SettingsStore.h"
 #include "web/WebPages.h"
+#include "windows/MessageBoxes.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ const QString kQuestion = QStringLiteral("There maybe an update to this software
 // back in the wrong century.
 bool RecordToday(const QString& key, const QDate& today)
 {
-    return SettingsStore::WriteSetting(
-        kSection, key, SettingsStore::EncodeSetting(today.toString(Qt::ISODate)));
+    return SettingsStore::WriteSetting(kSection, key,
+                                       SettingsStore::EncodeSetting(today.toString(Qt::ISODate)));
 }
 
 } // namespace
@@ -30,7 +30,8 @@ void CheckUpdateReminder(const ProgramWindows& program, const ReminderClock& tod
     if (!stored) {
         return; // the store cannot be read: no question, nothing written
     }
-    const QDate lastRecorded = QDate::fromString(SettingsStore::DecodeSetting(*stored), Qt::ISODate);
+    const QDate lastRecorded =
+        QDate::fromString(SettingsStore::DecodeSetting(*stored), Qt::ISODate);
     // No entry, and an entry that is no date, both start the count afresh: otherwise a damaged
     // entry would silence the reminder for good.
     if (!lastRecorded.isValid()) {

@@ -4,10 +4,10 @@
 // quarter of an hour; everything else is the program's own code.
 // Prints "readings N rss_kib" after the first reading and after the last.
 // Usage: reading_memory [READINGS]   (default 300)
+#include "app/ProgramWindows.h"
 #include "windows/ApplicationLook.h"
 #include "windows/FixedWindow.h"
 #include "windows/MainWindow.h"
-#include "app/ProgramWindows.h"
 #include "windows/ReadingWindow.h"
 
 #include <QApplication>
@@ -73,7 +73,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the main window did not come up\n");
         return 1;
     }
-    main.findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("JOHN"));
+    main.findChild<QPlainTextEdit*>(QStringLiteral("txtName"))
+        ->setPlainText(QStringLiteral("JOHN"));
     for (int reading = 1; reading <= readings; ++reading) {
         if (!OneReading(main)) {
             std::fprintf(stderr, "reading %d did not come up\n", reading);

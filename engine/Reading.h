@@ -5,9 +5,9 @@
 
 // One reading as the reading window shows it.
 struct Reading {
-    std::int16_t Number = 0;    // 1..360, the reading number
-    int Degree = 0;             // 1..30 within the sign
-    std::string Sign;           // UTF-8 texts of the number's record
+    std::int16_t Number = 0; // 1..360, the reading number
+    int Degree = 0;          // 1..30 within the sign
+    std::string Sign;        // UTF-8 texts of the number's record
     std::string Symbol;
     std::string Interpretation; // may be empty
     int PictureIndex = 0;       // 1..8

@@ -18,7 +18,7 @@ constexpr SymbolTexts kTexts[] = {
 static_assert(std::size(kTexts) == SymbolTable::kLastRecord, "one record for every degree");
 
 constexpr std::array<std::string_view, 12> kSigns = {
-    "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 } // namespace

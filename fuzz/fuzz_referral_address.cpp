@@ -80,29 +80,29 @@ bool IsPlainAsciiWithoutSpaces(const QByteArray& address)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::array<QString, 5> values
-        = SplitValues(QStringView(Utf16FromBytes(data, size)).toString());
-    const TellAFriend::Referral referral { values[0], values[1], values[2], values[3], values[4] };
+    const std::array<QString, 5> values =
+        SplitValues(QStringView(Utf16FromBytes(data, size)).toString());
+    const TellAFriend::Referral referral{values[0], values[1], values[2], values[3], values[4]};
 
     const QByteArray address = TellAFriend::ReferralAddress(referral);
     Require(IsPlainAsciiWithoutSpaces(address),
-        "the address is printable ASCII without spaces or control bytes");
+            "the address is printable ASCII without spaces or control bytes");
 
     const QUrl url(QString::fromLatin1(address), QUrl::StrictMode);
     Require(url.isValid(), "the address parses as a strict URL");
     Require(url.adjusted(QUrl::RemoveQuery)
-            == QUrl(QString::fromLatin1(ProductFolderAddress() + "ssd.php"), QUrl::StrictMode),
-        "the address leads to the redirect script of the product's folder");
+                == QUrl(QString::fromLatin1(ProductFolderAddress() + "ssd.php"), QUrl::StrictMode),
+            "the address leads to the redirect script of the product's folder");
 
     const QUrlQuery query(url);
     const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
-    static const std::array<const char*, 7> kNames
-        = { "page", "taf1", "taf2", "taf3", "taf4", "taf5", "taf6" };
+    static const std::array<const char*, 7> kNames = {"page", "taf1", "taf2", "taf3",
+                                                      "taf4", "taf5", "taf6"};
     Require(items.size() == static_cast<qsizetype>(kNames.size()),
-        "the address carries exactly seven parameters");
+            "the address carries exactly seven parameters");
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         Require(items[i].first == QLatin1String(kNames[i]),
-            "the parameters are page, taf1 to taf6, in this order");
+                "the parameters are page, taf1 to taf6, in this order");
     }
 
     const auto decoded = [&](std::size_t i) {

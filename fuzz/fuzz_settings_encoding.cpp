@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(decoded == text, "a text of codes below 256 - kShift survives encode and decode");
     } else {
         Require(decoded == Kept(text, 0, lastEncodable),
-            "encode and decode drop exactly the characters that cannot be shifted");
+                "encode and decode drop exactly the characters that cannot be shifted");
     }
 
     // Decoding a text that was never encoded (a damaged entry) drops what it cannot shift back.
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectedDecoded.append(QChar(c.unicode() - kShift));
     }
     Require(SettingsStore::DecodeSetting(text) == expectedDecoded,
-        "decoding shifts back exactly the codes kShift..255 + kShift");
+            "decoding shifts back exactly the codes kShift..255 + kShift");
     return 0;
 }

@@ -3,9 +3,9 @@
 
 #include "TestSupport.h"
 
+#include "engine/Reading.h"
 #include "windows/AboutWindow.h"
 #include "windows/MainWindow.h"
-#include "engine/Reading.h"
 #include "windows/ReadingWindow.h"
 
 #include <QAction>
@@ -72,8 +72,8 @@ void TestAboutWindow::controlsSitWhereTheLayoutPutsThem_data()
            "degrees of the zodiac. This is a self explanatory software that finds a Sabian "
            "symbol for a given name or problem which guides you to find solutions to your "
            "problems.";
-    QTest::newRow("home page link") << "lblHomePage" << QRect(88, 136, -1, -1)
-                                    << "Click here to visit Veilmoor";
+    QTest::newRow("home page link")
+        << "lblHomePage" << QRect(88, 136, -1, -1) << "Click here to visit Veilmoor";
     QTest::newRow("branding offer")
         << "Label3" << QRect(8, 168, 379, 45)
         << "Home Business Opportunity. Start your own Internet business and make money online. "

@@ -3,10 +3,10 @@
 
 #include "TestSupport.h"
 
-#include "windows/Banners.h"
-#include "windows/MainWindow.h"
 #include "app/ProgramWindows.h"
 #include "engine/RandomGenerator.h"
+#include "windows/Banners.h"
+#include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 
 #include <QAccessible>
@@ -120,13 +120,18 @@ void TestBanners::bannersShowTheirTexts_data()
     QTest::addColumn<int>("alignment");
     const int centred = Qt::AlignHCenter;
     const int left = Qt::AlignLeft;
-    QTest::newRow("main header") << "main" << "Label61" << kHeaderText << centred;
-    QTest::newRow("main co-brand") << "main" << "lblCobrand" << kCoBrandText << centred;
-    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << kFullBrandText << centred;
-    QTest::newRow("reading header") << "reading" << "Label61" << kHeaderText << centred;
-    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << kCoBrandText << left;
-    QTest::newRow("reading fully-branded") << "reading" << "lblFullBrand" << kFullBrandText
-                                           << left;
+    QTest::newRow("main header") << "main"
+                                 << "Label61" << kHeaderText << centred;
+    QTest::newRow("main co-brand") << "main"
+                                   << "lblCobrand" << kCoBrandText << centred;
+    QTest::newRow("main fully-branded") << "main"
+                                        << "lblFullBrand" << kFullBrandText << centred;
+    QTest::newRow("reading header") << "reading"
+                                    << "Label61" << kHeaderText << centred;
+    QTest::newRow("reading co-brand") << "reading"
+                                      << "lblCobrand" << kCoBrandText << left;
+    QTest::newRow("reading fully-branded") << "reading"
+                                           << "lblFullBrand" << kFullBrandText << left;
 }
 
 void TestBanners::bannersShowTheirTexts()
@@ -232,16 +237,15 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront_data()
     const QByteArray fullyBranded = ExpectedPageAddress("fully-branded");
     QTest::newRow("as created") << QList<float>{} << "lblCobrand" << coBrand;
     QTest::newRow("1 brings co-brand") << QList<float>{0.0f} << "lblCobrand" << coBrand;
-    QTest::newRow("2 brings fully-branded") << QList<float>{0.25f} << "lblFullBrand"
-                                            << fullyBranded;
+    QTest::newRow("2 brings fully-branded")
+        << QList<float>{0.25f} << "lblFullBrand" << fullyBranded;
     QTest::newRow("3 brings co-brand") << QList<float>{0.4f} << "lblCobrand" << coBrand;
-    QTest::newRow("6 brings fully-branded") << QList<float>{0.75f} << "lblFullBrand"
-                                            << fullyBranded;
+    QTest::newRow("6 brings fully-branded")
+        << QList<float>{0.75f} << "lblFullBrand" << fullyBranded;
     QTest::newRow("7 keeps co-brand") << QList<float>{0.95f} << "lblCobrand" << coBrand;
-    QTest::newRow("7 keeps fully-branded") << QList<float>{0.25f, 0.95f} << "lblFullBrand"
-                                           << fullyBranded;
-    QTest::newRow("5 brings co-brand back") << QList<float>{0.25f, 0.7f} << "lblCobrand"
-                                            << coBrand;
+    QTest::newRow("7 keeps fully-branded")
+        << QList<float>{0.25f, 0.95f} << "lblFullBrand" << fullyBranded;
+    QTest::newRow("5 brings co-brand back") << QList<float>{0.25f, 0.7f} << "lblCobrand" << coBrand;
 }
 
 void TestBanners::randomizeBringsOneFooterBannerToTheFront()
@@ -297,10 +301,10 @@ void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner_data()
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("front");
     QTest::newRow("main window as created") << "main" << QList<float>{} << kCoBrandText;
-    QTest::newRow("main window, fully-branded drawn") << "main" << QList<float>{0.25f}
-                                                      << kFullBrandText;
-    QTest::newRow("main window, co-brand drawn back") << "main" << QList<float>{0.25f, 0.0f}
-                                                      << kCoBrandText;
+    QTest::newRow("main window, fully-branded drawn")
+        << "main" << QList<float>{0.25f} << kFullBrandText;
+    QTest::newRow("main window, co-brand drawn back")
+        << "main" << QList<float>{0.25f, 0.0f} << kCoBrandText;
     QTest::newRow("reading window") << "reading" << QList<float>{} << kCoBrandText;
 }
 
@@ -315,8 +319,7 @@ void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner()
         CoBrand_Randomize(static_cast<MainWindow*>(opened)->footerBanners());
     }
 
-    const QStringList names =
-        ShownAccessibleNames(QAccessible::queryAccessibleInterface(opened));
+    const QStringList names = ShownAccessibleNames(QAccessible::queryAccessibleInterface(opened));
     QVERIFY(names.contains(kHeaderText));
     QCOMPARE(names.count(kCoBrandText) + names.count(kFullBrandText), 1);
     QCOMPARE(names.count(front), 1);
@@ -334,13 +337,20 @@ void TestBanners::clickOpensThePage_data()
     const QByteArray home = ExpectedPageAddress("home-page");
     const QByteArray coBrand = ExpectedPageAddress("co-brand");
     const QByteArray fullyBranded = ExpectedPageAddress("fully-branded");
-    QTest::newRow("main header") << "main" << "Label61" << home;
-    QTest::newRow("main co-brand") << "main" << "lblCobrand" << coBrand;
-    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << fullyBranded;
-    QTest::newRow("main introduction") << "main" << "Label2" << fullyBranded;
-    QTest::newRow("reading header") << "reading" << "Label61" << home;
-    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << coBrand;
-    QTest::newRow("reading Interpretation heading") << "reading" << "Label1" << fullyBranded;
+    QTest::newRow("main header") << "main"
+                                 << "Label61" << home;
+    QTest::newRow("main co-brand") << "main"
+                                   << "lblCobrand" << coBrand;
+    QTest::newRow("main fully-branded") << "main"
+                                        << "lblFullBrand" << fullyBranded;
+    QTest::newRow("main introduction") << "main"
+                                       << "Label2" << fullyBranded;
+    QTest::newRow("reading header") << "reading"
+                                    << "Label61" << home;
+    QTest::newRow("reading co-brand") << "reading"
+                                      << "lblCobrand" << coBrand;
+    QTest::newRow("reading Interpretation heading") << "reading"
+                                                    << "Label1" << fullyBranded;
 }
 
 void TestBanners::clickOpensThePage()

@@ -1,8 +1,8 @@
+#include "TestSupport.h"
+#include "app/ProgramWindows.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
-#include "app/ProgramWindows.h"
 #include "windows/ReadingWindow.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +64,8 @@ void TestClosingFlow::cleanup()
 
 ReadingWindow* TestClosingFlow::RequestReading()
 {
-    main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("ANN"));
+    main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))
+        ->setPlainText(QStringLiteral("ANN"));
     QTest::mouseClick(main_->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
     ReadingWindow* display = nullptr;
     const bool shown = QTest::qWaitFor([&display] {
@@ -219,7 +220,8 @@ void TestClosingFlow::endingWhileTheAboutWindowWaitsDropsTheReading()
     program_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(100));
     main_ = program_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
-    main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("ANN"));
+    main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))
+        ->setPlainText(QStringLiteral("ANN"));
     main_->RequestReading();
     main_->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     QPointer<QWidget> about = QApplication::activeModalWidget();

@@ -1,10 +1,10 @@
-#include "windows/EtchedFrame.h"
-#include "windows/ExitScreen.h"
+#include "TestSupport.h"
 #include "engine/RandomGenerator.h"
 #include "web/TellAFriend.h"
-#include "TestSupport.h"
 #include "web/TextRules.h"
 #include "web/WebPages.h"
+#include "windows/EtchedFrame.h"
+#include "windows/ExitScreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,7 +54,8 @@ QByteArray ReferralWith(const QByteArray& encodedName,
                         const QByteArray& encodedMessage = "Your%20Message%0D%0A")
 {
     return PageAddress(PageKey::ReferAFriend) + "&taf1=" + encodedName
-        + "&taf2=ann%40example.com&taf3=" + encodedMessage + "&taf4=Bob"
+        + "&taf2=ann%40example.com&taf3=" + encodedMessage
+        + "&taf4=Bob"
           "&taf5=bob%40example.org&taf6="
         + ProductFolderAddress().toPercentEncoding();
 }
@@ -406,19 +407,36 @@ void TestExitScreen::placeholderOnFocusIn_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("txtName placeholder cleared") << "txtName" << "Your Name" << "";
-    QTest::newRow("txtEmail placeholder cleared") << "txtEmail" << "Your Email Address" << "";
-    QTest::newRow("txtFriendName placeholder cleared") << "txtFriendName" << "Friend's Name" << "";
-    QTest::newRow("txtFriendEmail placeholder cleared")
-        << "txtFriendEmail" << "Friend's Email Address" << "";
-    QTest::newRow("placeholder between spaces cleared") << "txtName" << "  Your Name " << "";
-    QTest::newRow("placeholder in lower case kept") << "txtName" << "your name" << "your name";
-    QTest::newRow("another box's placeholder kept")
-        << "txtName" << "Your Email Address" << "Your Email Address";
-    QTest::newRow("typed text kept") << "txtEmail" << "ann@example.com" << "ann@example.com";
-    QTest::newRow("initial message with line break kept")
-        << "txtMessage" << "Your Message\n" << "Your Message\n";
-    QTest::newRow("message placeholder cleared") << "txtMessage" << "Your Message" << "";
+    QTest::newRow("txtName placeholder cleared") << "txtName"
+                                                 << "Your Name"
+                                                 << "";
+    QTest::newRow("txtEmail placeholder cleared") << "txtEmail"
+                                                  << "Your Email Address"
+                                                  << "";
+    QTest::newRow("txtFriendName placeholder cleared") << "txtFriendName"
+                                                       << "Friend's Name"
+                                                       << "";
+    QTest::newRow("txtFriendEmail placeholder cleared") << "txtFriendEmail"
+                                                        << "Friend's Email Address"
+                                                        << "";
+    QTest::newRow("placeholder between spaces cleared") << "txtName"
+                                                        << "  Your Name "
+                                                        << "";
+    QTest::newRow("placeholder in lower case kept") << "txtName"
+                                                    << "your name"
+                                                    << "your name";
+    QTest::newRow("another box's placeholder kept") << "txtName"
+                                                    << "Your Email Address"
+                                                    << "Your Email Address";
+    QTest::newRow("typed text kept") << "txtEmail"
+                                     << "ann@example.com"
+                                     << "ann@example.com";
+    QTest::newRow("initial message with line break kept") << "txtMessage"
+                                                          << "Your Message\n"
+                                                          << "Your Message\n";
+    QTest::newRow("message placeholder cleared") << "txtMessage"
+                                                 << "Your Message"
+                                                 << "";
 }
 
 void TestExitScreen::placeholderOnFocusIn()
@@ -461,14 +479,30 @@ void TestExitScreen::placeholderOnFocusOut_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("empty txtName") << "txtName" << "" << "Your Name";
-    QTest::newRow("empty txtEmail") << "txtEmail" << "" << "Your Email Address";
-    QTest::newRow("empty txtFriendName") << "txtFriendName" << "" << "Friend's Name";
-    QTest::newRow("empty txtFriendEmail") << "txtFriendEmail" << "" << "Friend's Email Address";
-    QTest::newRow("empty txtMessage, without line break") << "txtMessage" << "" << "Your Message";
-    QTest::newRow("only spaces") << "txtName" << "   " << "Your Name";
-    QTest::newRow("text with spaces kept untrimmed") << "txtName" << " Ann " << " Ann ";
-    QTest::newRow("a line break is not a space") << "txtMessage" << "\n" << "\n";
+    QTest::newRow("empty txtName") << "txtName"
+                                   << ""
+                                   << "Your Name";
+    QTest::newRow("empty txtEmail") << "txtEmail"
+                                    << ""
+                                    << "Your Email Address";
+    QTest::newRow("empty txtFriendName") << "txtFriendName"
+                                         << ""
+                                         << "Friend's Name";
+    QTest::newRow("empty txtFriendEmail") << "txtFriendEmail"
+                                          << ""
+                                          << "Friend's Email Address";
+    QTest::newRow("empty txtMessage, without line break") << "txtMessage"
+                                                          << ""
+                                                          << "Your Message";
+    QTest::newRow("only spaces") << "txtName"
+                                 << "   "
+                                 << "Your Name";
+    QTest::newRow("text with spaces kept untrimmed") << "txtName"
+                                                     << " Ann "
+                                                     << " Ann ";
+    QTest::newRow("a line break is not a space") << "txtMessage"
+                                                 << "\n"
+                                                 << "\n";
 }
 
 void TestExitScreen::placeholderOnFocusOut()
@@ -492,12 +526,20 @@ void TestExitScreen::spaceInEmailIsRefused_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("space between letters") << "txtEmail" << "ann @x" << "ann@x" << 1;
-    QTest::newRow("three spaces, three messages") << "txtFriendEmail" << "b  o b" << "bob" << 3;
+    QTest::newRow("space between letters") << "txtEmail"
+                                           << "ann @x"
+                                           << "ann@x" << 1;
+    QTest::newRow("three spaces, three messages") << "txtFriendEmail"
+                                                  << "b  o b"
+                                                  << "bob" << 3;
     // The message box takes the focus away while the box is empty: the placeholder must not
     // come back.
-    QTest::newRow("space into the emptied box") << "txtEmail" << " " << "" << 1;
-    QTest::newRow("a name may hold spaces") << "txtName" << "Ann Lee" << "Ann Lee" << 0;
+    QTest::newRow("space into the emptied box") << "txtEmail"
+                                                << " "
+                                                << "" << 1;
+    QTest::newRow("a name may hold spaces") << "txtName"
+                                            << "Ann Lee"
+                                            << "Ann Lee" << 0;
 }
 
 void TestExitScreen::spaceInEmailIsRefused()
@@ -546,28 +588,35 @@ void TestExitScreen::submitChecks_data()
 
     QTest::newRow("untouched boxes")
         << untouched << untouched << untouched << untouched << untouched << proper;
-    QTest::newRow("same e-mail with extra spaces")
-        << "Ann" << ann << "Bob" << "  ann@example.com " << untouched << distinct;
-    QTest::newRow("distinct is checked before proper")
-        << "Ann" << "nomail" << "Bob" << "nomail" << untouched << distinct;
+    QTest::newRow("same e-mail with extra spaces") << "Ann" << ann << "Bob"
+                                                   << "  ann@example.com " << untouched << distinct;
+    QTest::newRow("distinct is checked before proper") << "Ann"
+                                                       << "nomail"
+                                                       << "Bob"
+                                                       << "nomail" << untouched << distinct;
     QTest::newRow("e-mails differing in case only are distinct")
-        << "Ann" << "Ann@Example.com" << "Bob" << ann << untouched << QString();
-    QTest::newRow("@ without full stop") << "Ann" << "ann@example" << "Bob" << bob << untouched
-                                         << proper;
-    QTest::newRow("friend's e-mail without @")
-        << "Ann" << ann << "Bob" << "bob.example.org" << untouched << proper;
-    QTest::newRow("full stop before @") << "Ann" << "ann.lee@x" << "Bob" << bob << untouched
-                                        << QString();
-    QTest::newRow("nothing after @ but a full stop")
-        << "Ann" << "a@." << "Bob" << bob << untouched << QString();
+        << "Ann"
+        << "Ann@Example.com"
+        << "Bob" << ann << untouched << QString();
+    QTest::newRow("@ without full stop") << "Ann"
+                                         << "ann@example"
+                                         << "Bob" << bob << untouched << proper;
+    QTest::newRow("friend's e-mail without @") << "Ann" << ann << "Bob"
+                                               << "bob.example.org" << untouched << proper;
+    QTest::newRow("full stop before @") << "Ann"
+                                        << "ann.lee@x"
+                                        << "Bob" << bob << untouched << QString();
+    QTest::newRow("nothing after @ but a full stop") << "Ann"
+                                                     << "a@."
+                                                     << "Bob" << bob << untouched << QString();
     QTest::newRow("name left as placeholder")
         << untouched << ann << "Bob" << bob << untouched << "Please Enter Your Name";
     QTest::newRow("name of spaces only")
         << "   " << ann << "Bob" << bob << untouched << "Please Enter Your Name";
     QTest::newRow("placeholder in lower case is a name")
         << "your name" << ann << "Bob" << bob << untouched << QString();
-    QTest::newRow("message left as placeholder")
-        << "Ann" << ann << "Bob" << bob << "Your Message" << "Please Enter Your Message";
+    QTest::newRow("message left as placeholder") << "Ann" << ann << "Bob" << bob << "Your Message"
+                                                 << "Please Enter Your Message";
     QTest::newRow("friend's name left as placeholder")
         << "Ann" << ann << untouched << bob << untouched << "Please Enter Your Friend's Name";
 }
@@ -583,9 +632,11 @@ void TestExitScreen::submitChecks()
 
     AddressRecorder recorder;
     Open();
-    const std::pair<const char*, QString> entries[] = {
-        {"txtName", name}, {"txtEmail", email}, {"txtFriendName", friendName},
-        {"txtFriendEmail", friendEmail}, {"txtMessage", message}};
+    const std::pair<const char*, QString> entries[] = {{"txtName", name},
+                                                       {"txtEmail", email},
+                                                       {"txtFriendName", friendName},
+                                                       {"txtFriendEmail", friendEmail},
+                                                       {"txtMessage", message}};
     for (const auto& [box, text] : entries) {
         if (!text.isNull()) {
             SetTextOfBox(Child<QWidget>(box), text);
@@ -745,14 +796,24 @@ void TestExitScreen::altNDoesWhatAClickDoes_data()
     QTest::addColumn<QString>("refusal");  // empty when the referral is sent
 
     QTest::newRow("emptied name box gets its placeholder back, then is refused")
-        << "txtName" << "" << "Your Name" << "Please Enter Your Name";
+        << "txtName"
+        << ""
+        << "Your Name"
+        << "Please Enter Your Name";
     QTest::newRow("emptied message box gets its placeholder back, then is refused")
-        << "txtMessage" << "" << "Your Message" << "Please Enter Your Message";
+        << "txtMessage"
+        << ""
+        << "Your Message"
+        << "Please Enter Your Message";
     QTest::newRow("emptied e-mail box is refused as improper")
-        << "txtFriendEmail" << "" << "Friend's Email Address"
+        << "txtFriendEmail"
+        << ""
+        << "Friend's Email Address"
         << "Please Enter Proper Email Address";
-    QTest::newRow("typed name is sent as typed")
-        << "txtFriendName" << "Bob" << "Bob" << "";
+    QTest::newRow("typed name is sent as typed") << "txtFriendName"
+                                                 << "Bob"
+                                                 << "Bob"
+                                                 << "";
 }
 
 void TestExitScreen::altNDoesWhatAClickDoes()
@@ -903,7 +964,8 @@ void TestExitScreen::longestReferralFitsOneRequestLine()
     QCOMPARE(value("taf4"), boxes[1].second);
     QCOMPARE(value("taf2"), boxes[2].second);
     QCOMPARE(value("taf5"), boxes[3].second);
-    QCOMPARE(value("taf3"), QString(boxes[4].second).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    QCOMPARE(value("taf3"),
+             QString(boxes[4].second).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 QTEST_MAIN(TestExitScreen)

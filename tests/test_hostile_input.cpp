@@ -1,11 +1,11 @@
 // Odd and hostile text in the main window: whatever is pasted, the program keeps running and
 // the reading number is that of the capital letters A to Z in it.
+#include "TestSupport.h"
+#include "app/ProgramWindows.h"
 #include "engine/LetterNumerology.h"
 #include "windows/MainWindow.h"
 #include "windows/NameBox.h"
-#include "app/ProgramWindows.h"
 #include "windows/ReadingWindow.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -111,7 +111,7 @@ void TestHostileInput::pastedTextGivesItsReading()
     QWidget* display = FindWindow(QStringLiteral("frmDisplay"));
     QVERIFY(display);
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
-        QString::number(ExpectedNumber(text)));
+             QString::number(ExpectedNumber(text)));
 }
 
 void TestHostileInput::longLinesAreKeptAsPasted_data()
@@ -123,11 +123,10 @@ void TestHostileInput::longLinesAreKeptAsPasted_data()
         << QString() << Repeated(QStringLiteral("SHOULD I GO "), 9000);
     QTest::newRow("long line without a space")
         << QString() << Repeated(QStringLiteral("ZODARA"), 5000);
-    QTest::newRow("long lines between short ones")
-        << QString()
-        << QStringLiteral("FIRST\n") + Repeated(QStringLiteral("AB "), 3000)
-            + QStringLiteral("\nMIDDLE\n") + Repeated(QStringLiteral("CD"), 3000)
-            + QStringLiteral("\nLAST");
+    QTest::newRow("long lines between short ones") << QString()
+                                                   << QStringLiteral("FIRST\n")
+            + Repeated(QStringLiteral("AB "), 3000) + QStringLiteral("\nMIDDLE\n")
+            + Repeated(QStringLiteral("CD"), 3000) + QStringLiteral("\nLAST");
     QTest::newRow("emoji, never split")
         << QString() << Repeated(QStringLiteral("\U0001F600"), 3000);
     QTest::newRow("pasted onto a line that is nearly full")

@@ -17,8 +17,8 @@ namespace {
 
 std::int16_t ReadingNumberOf(const QString& text)
 {
-    return ComputeReadingNumber(std::u16string_view(QStringView(text).utf16(),
-                                                    static_cast<std::size_t>(text.size())));
+    return ComputeReadingNumber(
+        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
 // The fold of a letter sum into 1..360 worked out the long way, for sums far beyond 360.
@@ -84,7 +84,8 @@ void TestLetterNumerology::readingNumber_data()
     QTest::newRow("JOHN SMITH") << QStringLiteral("JOHN SMITH") << 44;
     QTest::newRow("MARY ANN") << QStringLiteral("MARY ANN") << 32;
     QTest::newRow("pasted Mary Ann counts only the capitals") << QStringLiteral("Mary Ann") << 5;
-    QTest::newRow("question with punctuation") << QStringLiteral("SHOULD I CHANGE MY JOB NOW?") << 99;
+    QTest::newRow("question with punctuation")
+        << QStringLiteral("SHOULD I CHANGE MY JOB NOW?") << 99;
     QTest::newRow("ECOLE with precomposed accent") << QStringLiteral(u"\u00C9COLE") << 17;
     QTest::newRow("ECOLE with combining accent keeps the plain E")
         << QStringLiteral(u"E\u0301COLE") << 22;
@@ -106,8 +107,7 @@ void TestLetterNumerology::readingNumber_data()
     QTest::newRow("sum 32769 does not wrap negative") << QString(3641, u'R') << 9;
     QTest::newRow("sum 65538 does not wrap to 2") << QString(7282, u'I') << 18;
 
-    QTest::newRow("spaces around and between words")
-        << QStringLiteral("   JOHN    SMITH   ") << 44;
+    QTest::newRow("spaces around and between words") << QStringLiteral("   JOHN    SMITH   ") << 44;
     QTest::newRow("several lines with CR LF and tabs")
         << QStringLiteral("\tJOHN\r\nSMITH\n\r\t") << 44;
     QTest::newRow("letters on the last of many lines")
@@ -145,12 +145,13 @@ void TestLetterNumerology::sumBeyondThirtyTwoBits()
     std::fill(units, units + kBlockBytes / sizeof(char16_t), u'I');
     munmap(units, kBlockBytes);
 
-    auto* text = static_cast<char*>(mmap(nullptr, kTextBytes, PROT_NONE,
-                                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    auto* text = static_cast<char*>(
+        mmap(nullptr, kTextBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
     QVERIFY(text != MAP_FAILED);
     bool mapped = true;
     for (std::size_t offset = 0; offset < kTextBytes && mapped; offset += kBlockBytes) {
-        mapped = mmap(text + offset, kBlockBytes, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE, block, 0)
+        mapped = mmap(text + offset, kBlockBytes, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE,
+                      block, 0)
             != MAP_FAILED;
     }
     close(block);

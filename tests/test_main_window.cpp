@@ -3,8 +3,8 @@
 
 #include "TestSupport.h"
 
-#include "windows/MainWindow.h"
 #include "app/ProgramWindows.h"
+#include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 
 #include <QAccessible>
@@ -166,23 +166,40 @@ void TestMainWindow::everyControlExistsInItsContainer_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
-    QTest::newRow("Frame2") << "Frame2" << "clientArea";
-    QTest::newRow("Label61") << "Label61" << "Frame2";
-    QTest::newRow("Frame1") << "Frame1" << "clientArea";
-    QTest::newRow("Label5") << "Label5" << "Frame1";
-    QTest::newRow("Label2") << "Label2" << "Frame1";
-    QTest::newRow("Label1") << "Label1" << "Frame1";
-    QTest::newRow("txtName") << "txtName" << "Frame1";
-    QTest::newRow("picMessage") << "picMessage" << "Frame1";
-    QTest::newRow("pi") << "pi" << "picMessage";
-    QTest::newRow("shp1") << "shp1" << "picMessage";
-    QTest::newRow("shp2") << "shp2" << "picMessage";
-    QTest::newRow("shp3") << "shp3" << "picMessage";
-    QTest::newRow("shp4") << "shp4" << "picMessage";
-    QTest::newRow("cmdNext") << "cmdNext" << "Frame1";
-    QTest::newRow("Frame5") << "Frame5" << "clientArea";
-    QTest::newRow("lblFullBrand") << "lblFullBrand" << "Frame5";
-    QTest::newRow("lblCobrand") << "lblCobrand" << "Frame5";
+    QTest::newRow("Frame2") << "Frame2"
+                            << "clientArea";
+    QTest::newRow("Label61") << "Label61"
+                             << "Frame2";
+    QTest::newRow("Frame1") << "Frame1"
+                            << "clientArea";
+    QTest::newRow("Label5") << "Label5"
+                            << "Frame1";
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame1";
+    QTest::newRow("Label1") << "Label1"
+                            << "Frame1";
+    QTest::newRow("txtName") << "txtName"
+                             << "Frame1";
+    QTest::newRow("picMessage") << "picMessage"
+                                << "Frame1";
+    QTest::newRow("pi") << "pi"
+                        << "picMessage";
+    QTest::newRow("shp1") << "shp1"
+                          << "picMessage";
+    QTest::newRow("shp2") << "shp2"
+                          << "picMessage";
+    QTest::newRow("shp3") << "shp3"
+                          << "picMessage";
+    QTest::newRow("shp4") << "shp4"
+                          << "picMessage";
+    QTest::newRow("cmdNext") << "cmdNext"
+                             << "Frame1";
+    QTest::newRow("Frame5") << "Frame5"
+                            << "clientArea";
+    QTest::newRow("lblFullBrand") << "lblFullBrand"
+                                  << "Frame5";
+    QTest::newRow("lblCobrand") << "lblCobrand"
+                                << "Frame5";
 }
 
 void TestMainWindow::everyControlExistsInItsContainer()
@@ -201,9 +218,12 @@ void TestMainWindow::typedLettersBecomeCapitals_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lower-case name") << "john" << "JOHN";
-    QTest::newRow("mixed case with spaces and digits") << "Mary ann 2" << "MARY ANN 2";
-    QTest::newRow("signs next to the letter range") << "`a{z}@" << "`A{Z}@";
+    QTest::newRow("lower-case name") << "john"
+                                     << "JOHN";
+    QTest::newRow("mixed case with spaces and digits") << "Mary ann 2"
+                                                       << "MARY ANN 2";
+    QTest::newRow("signs next to the letter range") << "`a{z}@"
+                                                    << "`A{Z}@";
 }
 
 void TestMainWindow::typedLettersBecomeCapitals()
@@ -240,12 +260,12 @@ void TestMainWindow::altCombinationsTypeNothing_data()
     QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(alt | Qt::ShiftModifier) << "Q" << false
                                  << "AB";
     QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "1" << false << "AB";
-    QTest::newRow("Alt+Z while the button is hidden") << int(Qt::Key_Z) << alt << "z" << true
-                                                      << "AB";
+    QTest::newRow("Alt+Z while the button is hidden")
+        << int(Qt::Key_Z) << alt << "z" << true << "AB";
     // The third level of a German keyboard: AltGr+Q gives @ on X11, AltGr+E gives the euro
     // sign on Windows, where AltGr arrives as Ctrl+Alt.
-    QTest::newRow("AltGr+Q as X11 reports it") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier)
-                                               << "@" << false << "AB@";
+    QTest::newRow("AltGr+Q as X11 reports it")
+        << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@" << false << "AB@";
     QTest::newRow("AltGr+E as Windows reports it")
         << int(Qt::Key_E) << int(alt | Qt::ControlModifier) << euro << false << "AB" + euro;
     QTest::newRow("q alone") << int(Qt::Key_Q) << 0 << "q" << false << "ABQ";
@@ -457,8 +477,7 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
     ReadingWindow* second = VisibleReadingWindow();
     QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblName"))->text(),
              QStringLiteral("20\u00BA Aries"));
-    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
-             QStringLiteral("20"));
+    QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(), QStringLiteral("20"));
     QVERIFY(!main->isVisible());
     QCOMPARE(ReadingWindows().size(), 1);
 }
@@ -498,11 +517,12 @@ void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()
 void TestMainWindow::menusHoldTheirItemsInOrder()
 {
     QMainWindow* window = OpenMainWindow();
-    QCOMPARE(MenuBarLines(window->menuBar()),
-        QStringList({ "mnuFile=&File", "  mnuNext=Find My &Zodara Reading", "  mnuExit=E&xit",
-            "mnuHelp=&Help", "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online",
-            "  mnuHelp1=-", "  mnuUpdate=Check for Software &Update", "  mnuHelp2=-",
-            "  mnuAbout=&About Software", "mnuDonate=&Donate" }));
+    QCOMPARE(
+        MenuBarLines(window->menuBar()),
+        QStringList({"mnuFile=&File", "  mnuNext=Find My &Zodara Reading", "  mnuExit=E&xit",
+                     "mnuHelp=&Help", "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online",
+                     "  mnuHelp1=-", "  mnuUpdate=Check for Software &Update", "  mnuHelp2=-",
+                     "  mnuAbout=&About Software", "mnuDonate=&Donate"}));
 }
 
 void TestMainWindow::menuItemsOpenTheirPages_data()

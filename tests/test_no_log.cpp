@@ -20,9 +20,9 @@ const QByteArray kAddress = ProductFolderAddress()
       "&taf3=Meet%20at%20the%20oak&taf4=Orrin%20Vale&taf5=ovale%40mailhost.example&taf6=x";
 // Pieces of the address, encoded and decoded, any of which would give the referral away.
 const QStringList kPersonalPieces = {
-    QStringLiteral("ssd.php"), QStringLiteral("Zelda"),   QStringLiteral("Quincey"),
+    QStringLiteral("ssd.php"),  QStringLiteral("Zelda"),    QStringLiteral("Quincey"),
     QStringLiteral("zquincey"), QStringLiteral("mailhost"), QStringLiteral("oak"),
-    QStringLiteral("Orrin"),   QStringLiteral("ovale"),
+    QStringLiteral("Orrin"),    QStringLiteral("ovale"),
 };
 
 } // namespace
@@ -59,12 +59,11 @@ void TestNoLog::initTestCase()
 void TestNoLog::nothingOfTheAddressReachesStandardError_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<QString>("path"); // the probe's PATH: which browser it finds
+    QTest::addColumn<QString>("path");  // the probe's PATH: which browser it finds
     QTest::addColumn<bool>("withRule"); // false: Qt's own messages, to show what is at stake
 
     // Qt names the whole address in each of these when left to itself.
-    QTest::newRow("no browser found, Qt's messages")
-        << "xcb" << noBrowserPath_ << false;
+    QTest::newRow("no browser found, Qt's messages") << "xcb" << noBrowserPath_ << false;
     QTest::newRow("no way to open addresses at all, Qt's messages")
         << "offscreen" << noBrowserPath_ << false;
 
@@ -96,9 +95,9 @@ void TestNoLog::nothingOfTheAddressReachesStandardError()
             QSKIP("xvfb-run is not installed (scripts/ensure-tools installs it)");
         }
         probe.setProgram(xvfbRun);
-        probe.setArguments(QStringList{QStringLiteral("-a"), QStringLiteral("env"),
-                                       QStringLiteral("PATH=") + path}
-                           + probeCommand);
+        probe.setArguments(
+            QStringList{QStringLiteral("-a"), QStringLiteral("env"), QStringLiteral("PATH=") + path}
+            + probeCommand);
     } else {
         environment.insert(QStringLiteral("PATH"), path);
         probe.setProgram(probeCommand.takeFirst());
@@ -126,7 +125,8 @@ void TestNoLog::fatalMessageStillReachesStandardError()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(OPEN_PROBE), {QString::fromLatin1(kAddress), QStringLiteral("fatal")});
+    probe.start(QStringLiteral(OPEN_PROBE),
+                {QString::fromLatin1(kAddress), QStringLiteral("fatal")});
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
     const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
@@ -164,9 +164,9 @@ void TestNoLog::startWithoutDisplaySaysWhyInOneLine()
     QFETCH(QString, errors);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QStringList platformChoosers
-        = { QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
-              QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("QT_QPA_PLATFORM") };
+    const QStringList platformChoosers = {
+        QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+        QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("QT_QPA_PLATFORM")};
     for (const QString& name : platformChoosers) {
         environment.remove(name);
     }

@@ -24,21 +24,51 @@ void TestPlatformChoice::platformForSession_data()
     QTest::addColumn<QString>("sessionType");
     QTest::addColumn<QString>("x11Display");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("X11 session: Qt's own choice") << "" << "" << "x11" << ":0" << "";
-    QTest::newRow("nothing known of the session") << "" << "" << "" << "" << "";
-    QTest::newRow("text console with an X display") << "" << "" << "tty" << ":1" << "";
-    QTest::newRow("Wayland session with XWayland") << "" << "wayland-0" << "wayland" << ":0"
+    QTest::newRow("X11 session: Qt's own choice") << ""
+                                                  << ""
+                                                  << "x11"
+                                                  << ":0"
+                                                  << "";
+    QTest::newRow("nothing known of the session") << ""
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "";
+    QTest::newRow("text console with an X display") << ""
+                                                    << ""
+                                                    << "tty"
+                                                    << ":1"
+                                                    << "";
+    QTest::newRow("Wayland session with XWayland") << ""
+                                                   << "wayland-0"
+                                                   << "wayland"
+                                                   << ":0"
                                                    << "xcb;wayland";
-    QTest::newRow("Wayland socket without a session type") << "" << "wayland-1" << "" << ":2"
+    QTest::newRow("Wayland socket without a session type") << ""
+                                                           << "wayland-1"
+                                                           << ""
+                                                           << ":2"
                                                            << "xcb;wayland";
-    QTest::newRow("Wayland session type with the default socket") << "" << "" << "wayland"
-                                                                  << ":0" << "xcb;wayland";
-    QTest::newRow("Wayland session without XWayland") << "" << "wayland-0" << "wayland" << ""
+    QTest::newRow("Wayland session type with the default socket") << ""
+                                                                  << ""
+                                                                  << "wayland"
+                                                                  << ":0"
+                                                                  << "xcb;wayland";
+    QTest::newRow("Wayland session without XWayland") << ""
+                                                      << "wayland-0"
+                                                      << "wayland"
+                                                      << ""
                                                       << "wayland";
-    QTest::newRow("user chose Wayland on a Wayland session")
-        << "wayland" << "wayland-0" << "wayland" << ":0" << "";
-    QTest::newRow("user chose X11 on a Wayland session without XWayland")
-        << "xcb" << "wayland-0" << "wayland" << "" << "";
+    QTest::newRow("user chose Wayland on a Wayland session") << "wayland"
+                                                             << "wayland-0"
+                                                             << "wayland"
+                                                             << ":0"
+                                                             << "";
+    QTest::newRow("user chose X11 on a Wayland session without XWayland") << "xcb"
+                                                                          << "wayland-0"
+                                                                          << "wayland"
+                                                                          << ""
+                                                                          << "";
 }
 
 void TestPlatformChoice::platformForSession()
@@ -57,8 +87,8 @@ void TestPlatformChoice::choiceReachesTheApplication_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("nothing chosen: X11 through XWayland") << QByteArray()
-                                                          << QByteArray("xcb;wayland");
+    QTest::newRow("nothing chosen: X11 through XWayland")
+        << QByteArray() << QByteArray("xcb;wayland");
     QTest::newRow("the user's choice stays") << QByteArray("wayland") << QByteArray("wayland");
 }
 

@@ -1,8 +1,8 @@
+#include "TestSupport.h"
+#include "app/ProgramWindows.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
-#include "app/ProgramWindows.h"
 #include "windows/ReadingWindow.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -32,7 +32,8 @@ void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
     QVERIFY(QTest::qWaitForWindowActive(main));
 
     // A reading, closed: the exit screen comes up and the main window stays loaded, hidden.
-    main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))->setPlainText(QStringLiteral("ANN"));
+    main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))
+        ->setPlainText(QStringLiteral("ANN"));
     QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
     QPointer<ReadingWindow> display;
     QTRY_VERIFY((display = qobject_cast<ReadingWindow*>(QApplication::activeWindow())) != nullptr);

@@ -116,8 +116,8 @@ void TestReadingWindow::showsTheReading()
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(), heading);
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
              QString::number(number));
-    const QString symbol = display->findChild<QLabel*>(QStringLiteral("lblSabianSymbolMeaning"))
-                               ->text();
+    const QString symbol =
+        display->findChild<QLabel*>(QStringLiteral("lblSabianSymbolMeaning"))->text();
     QVERIFY(!symbol.isEmpty());
     QCOMPARE(symbol, QString::fromStdString(reading.Symbol));
     const QString interpretation =
@@ -198,15 +198,13 @@ void TestReadingWindow::keysChooseBackOrExit_data()
     QTest::addColumn<bool>("back");
     QTest::newRow("Enter right after opening") << int(Qt::Key_Return) << 0 << "" << true;
     QTest::newRow("keypad Enter on Back") << int(Qt::Key_Enter) << 0 << "cmdOK" << true;
-    QTest::newRow("Enter in the interpretation") << int(Qt::Key_Return) << 0 << "txtDesc"
-                                                 << false;
+    QTest::newRow("Enter in the interpretation") << int(Qt::Key_Return) << 0 << "txtDesc" << false;
     QTest::newRow("Enter on the picture") << int(Qt::Key_Return) << 0 << "picSabian" << false;
     QTest::newRow("Enter on Exit") << int(Qt::Key_Return) << 0 << "cmdExit" << false;
     QTest::newRow("keypad Enter in the interpretation")
         << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "txtDesc" << false;
     QTest::newRow("Esc right after opening") << int(Qt::Key_Escape) << 0 << "" << false;
-    QTest::newRow("Esc in the interpretation") << int(Qt::Key_Escape) << 0 << "txtDesc"
-                                               << false;
+    QTest::newRow("Esc in the interpretation") << int(Qt::Key_Escape) << 0 << "txtDesc" << false;
     QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Qt::AltModifier) << "txtDesc" << true;
     QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << "" << false;
 }
@@ -224,8 +222,7 @@ void TestReadingWindow::keysChooseBackOrExit()
         display->findChild<QWidget*>(focus)->setFocus();
     }
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                    Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     if (back) {
         // Back is the main window's business: the reading window waits to be discarded.
@@ -362,13 +359,13 @@ void TestReadingWindow::interpretationCaretFollowsTheKeys_data()
 
     QTest::newRow("Right") << QKeySequence(Qt::Key_Right) << 0 << 1 << 0;
     QTest::newRow("Down") << QKeySequence(Qt::Key_Down) << 1 << 0 << 0;
-    QTest::newRow("Down, Down, Up") << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Up) << 1
-                                    << 0 << 0;
+    QTest::newRow("Down, Down, Up")
+        << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Up) << 1 << 0 << 0;
     QTest::newRow("End") << QKeySequence(Qt::Key_End) << 0 << -1 << 0;
     QTest::newRow("Down, Home") << QKeySequence(Qt::Key_Down, Qt::Key_Home) << 1 << 0 << 0;
     QTest::newRow("Ctrl+End, Ctrl+Home")
-        << QKeySequence(Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home)
-        << 0 << 0 << 0;
+        << QKeySequence(Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home) << 0
+        << 0 << 0;
     QTest::newRow("Ctrl+Right") << QKeySequence(Qt::ControlModifier | Qt::Key_Right) << 0
                                 << static_cast<int>(QStringLiteral("Kindness ").size()) << 0;
     QTest::newRow("Shift+End selects")
@@ -417,8 +414,8 @@ namespace {
 // How often a line of device pixels turns from light to dark or back.
 int LightDarkChanges(const QImage& picture, QPoint from, QPoint to)
 {
-    const QPoint step(
-        (to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                      (to.y() > from.y()) - (to.y() < from.y()));
     int changes = 0;
     bool light = qGray(picture.pixel(from)) > 128;
     for (QPoint at = from; at != to; at += step) {
@@ -450,7 +447,7 @@ void TestReadingWindow::interpretationBoxHasCleanEdges()
     const qreal ratio = picture.devicePixelRatio();
     const QRect box(txtDesc->mapTo(display, QPoint(0, 0)), txtDesc->size());
     const QRect bar(txtDesc->verticalScrollBar()->mapTo(display, QPoint(0, 0)),
-        txtDesc->verticalScrollBar()->size());
+                    txtDesc->verticalScrollBar()->size());
     auto device = [ratio](int x, int y) { return QPoint(qRound(x * ratio), qRound(y * ratio)); };
 
     // From the dark frame around, through the white margin left of the text, out again: one
@@ -461,17 +458,17 @@ void TestReadingWindow::interpretationBoxHasCleanEdges()
         2);
     // Along the empty row above the text, from the frame to the scroll bar.
     const int aboveText = box.top() + txtDesc->frameWidth();
-    QCOMPARE(LightDarkChanges(
-                 picture, device(box.left() - 2, aboveText), device(bar.left() - 1, aboveText)),
-        1);
+    QCOMPARE(LightDarkChanges(picture, device(box.left() - 2, aboveText),
+                              device(bar.left() - 1, aboveText)),
+             1);
     // From the scroll bar's face out through the box's right edge, and down through its bottom.
     const QPoint face = bar.center();
     QCOMPARE(
         LightDarkChanges(picture, device(face.x(), face.y()), device(box.right() + 2, face.y())),
         1);
     QCOMPARE(LightDarkChanges(picture, device(bar.left() + 2, bar.bottom() - 2),
-                 device(bar.left() + 2, box.bottom() + 2)),
-        1);
+                              device(bar.left() + 2, box.bottom() + 2)),
+             1);
 }
 
 void TestReadingWindow::interpretationNeverReachesTheClipboard_data()
@@ -509,11 +506,12 @@ void TestReadingWindow::interpretationNeverReachesTheClipboard()
 void TestReadingWindow::menusHoldTheirItemsInOrder()
 {
     QMainWindow* window = OpenReading(44);
-    QCOMPARE(MenuBarLines(window->menuBar()),
-        QStringList({ "mnuFile=&File", "  mnuFileBack=&Back", "  mnuExit=E&xit", "mnuHelp=&Help",
-            "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online", "  mnuFileSep1=-",
-            "  mnuUpdate=&Check for Software Update", "  mnuFileSep2=-",
-            "  mnuAbout=&About Software", "mnuDonate=&Donate" }));
+    QCOMPARE(
+        MenuBarLines(window->menuBar()),
+        QStringList({"mnuFile=&File", "  mnuFileBack=&Back", "  mnuExit=E&xit", "mnuHelp=&Help",
+                     "  mnuOnline=&Online Help", "  mnuVisit=&Visit Us Online", "  mnuFileSep1=-",
+                     "  mnuUpdate=&Check for Software Update", "  mnuFileSep2=-",
+                     "  mnuAbout=&About Software", "mnuDonate=&Donate"}));
 }
 
 void TestReadingWindow::menuItemsOpenTheirPages_data()

@@ -1,5 +1,5 @@
-#include "app/SettingsStore.h"
 #include "TestSupport.h"
+#include "app/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,8 +91,8 @@ void TestSettingsStore::codesLeavingTheByteRangeAreDropped_data()
     QTest::addColumn<QString>("passing");
 
     const int highestKept = 255 - SettingsStore::kShift;
-    QTest::newRow("encode: highest code kept")
-        << true << QStringLiteral("a") + QChar(highestKept) << QStringLiteral("a") + QChar(highestKept);
+    QTest::newRow("encode: highest code kept") << true << QStringLiteral("a") + QChar(highestKept)
+                                               << QStringLiteral("a") + QChar(highestKept);
     QTest::newRow("encode: one above is dropped")
         << true << QStringLiteral("a") + QChar(highestKept + 1) + QStringLiteral("b")
         << QStringLiteral("ab");
@@ -102,8 +102,8 @@ void TestSettingsStore::codesLeavingTheByteRangeAreDropped_data()
         << true << QString(QChar(254)) + QChar(253) << QString();
 
     const int lowestKept = SettingsStore::kShift;
-    QTest::newRow("decode: lowest code kept")
-        << false << QChar(lowestKept) + QStringLiteral("a") << QChar(lowestKept) + QStringLiteral("a");
+    QTest::newRow("decode: lowest code kept") << false << QChar(lowestKept) + QStringLiteral("a")
+                                              << QChar(lowestKept) + QStringLiteral("a");
     QTest::newRow("decode: one below is dropped")
         << false << QStringLiteral("a") + QChar(lowestKept - 1) + QStringLiteral("b")
         << QStringLiteral("ab");
@@ -156,9 +156,10 @@ void TestSettingsStore::writtenValueReadsBack_data()
     QTest::newRow("encoded date") << EncodeSetting(QStringLiteral("Duration"))
                                   << EncodeSetting(QStringLiteral("2024-03-07"));
     // Sixes encode to ';', which starts a comment in the file unless the value is quoted.
-    QTest::newRow("encoded date with sixes") << EncodeSetting(QStringLiteral("Duration"))
-                                             << EncodeSetting(QStringLiteral("2026-06-16"));
-    QTest::newRow("every ascii code, encoded") << QStringLiteral("key") << EncodeSetting(AllAscii());
+    QTest::newRow("encoded date with sixes")
+        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(QStringLiteral("2026-06-16"));
+    QTest::newRow("every ascii code, encoded")
+        << QStringLiteral("key") << EncodeSetting(AllAscii());
     QTest::newRow("ini punctuation")
         << QStringLiteral("key") << QStringLiteral(" a=b; [c] \"d\" #e \\f ");
     QTest::newRow("empty value") << QStringLiteral("key") << QString();
@@ -180,10 +181,13 @@ void TestSettingsStore::writeReplacesValue()
     QVERIFY(WriteSetting(kSection, QStringLiteral("first"), QStringLiteral("one")));
     QVERIFY(WriteSetting(kSection, QStringLiteral("second"), QStringLiteral("old")));
     QVERIFY(WriteSetting(kSection, QStringLiteral("second"), QStringLiteral("new")));
-    QCOMPARE(ReadSetting(kSection, QStringLiteral("second")), std::optional<QString>(QStringLiteral("new")));
-    QCOMPARE(ReadSetting(kSection, QStringLiteral("first")), std::optional<QString>(QStringLiteral("one")));
+    QCOMPARE(ReadSetting(kSection, QStringLiteral("second")),
+             std::optional<QString>(QStringLiteral("new")));
+    QCOMPARE(ReadSetting(kSection, QStringLiteral("first")),
+             std::optional<QString>(QStringLiteral("one")));
     // Entries of another section are apart.
-    QCOMPARE(ReadSetting(QStringLiteral("Other"), QStringLiteral("second")), std::optional<QString>(QString()));
+    QCOMPARE(ReadSetting(QStringLiteral("Other"), QStringLiteral("second")),
+             std::optional<QString>(QString()));
 }
 
 void TestSettingsStore::missingFolderIsCreated()
@@ -191,7 +195,8 @@ void TestSettingsStore::missingFolderIsCreated()
     TemporarySettings settings;
     QVERIFY(QDir(settings.folder()).removeRecursively());
     QVERIFY(WriteSetting(kSection, QStringLiteral("key"), QStringLiteral("value")));
-    QCOMPARE(ReadSetting(kSection, QStringLiteral("key")), std::optional<QString>(QStringLiteral("value")));
+    QCOMPARE(ReadSetting(kSection, QStringLiteral("key")),
+             std::optional<QString>(QStringLiteral("value")));
 }
 
 void TestSettingsStore::folderThatCannotBeMadeFailsTheWrite()

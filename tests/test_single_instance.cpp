@@ -137,7 +137,10 @@ private slots:
     void oneCopyPerUserWhateverTheEnvironment();
 
 private:
-    QString lockPath() const { return QDir(runtime_->path()).filePath(QStringLiteral("zodara.lock")); }
+    QString lockPath() const
+    {
+        return QDir(runtime_->path()).filePath(QStringLiteral("zodara.lock"));
+    }
 
     std::unique_ptr<QTemporaryDir> runtime_;
     std::unique_ptr<QTemporaryDir> temp_;
@@ -209,9 +212,11 @@ void TestSingleInstance::unusableRuntimeFolderNeverBlocksAStart_data()
     QTest::addColumn<QString>("firstOutcome");
     QTest::addColumn<QString>("secondOutcome");
     // The lock then moves to the temporary folder and still guards.
-    QTest::newRow("temporary folder usable") << true << "first" << "running";
+    QTest::newRow("temporary folder usable") << true << "first"
+                                             << "running";
     // No lock can be made anywhere: every copy runs, none is turned away.
-    QTest::newRow("temporary folder unusable too") << false << "unguarded" << "unguarded";
+    QTest::newRow("temporary folder unusable too") << false << "unguarded"
+                                                   << "unguarded";
 }
 
 void TestSingleInstance::unusableRuntimeFolderNeverBlocksAStart()
@@ -266,15 +271,22 @@ void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment_data()
     QTest::addColumn<QString>("secondRuntime");
     QTest::addColumn<bool>("userSet"); // whether USER names the user
 
-    QTest::newRow("read-only runtime folder of mode 0700") << "read-only" << "read-only" << true;
-    QTest::newRow("USER unset and no runtime folder") << "none" << "none" << false;
-    QTest::newRow("USER unset and a runtime folder that cannot be made")
-        << "unmakeable" << "unmakeable" << false;
-    QTest::newRow("USER unset and another user's runtime folder") << "others" << "others" << false;
-    QTest::newRow("runtime folder open to others") << "open" << "open" << true;
-    QTest::newRow("different runtime folders") << "private" << "another" << true;
-    QTest::newRow("a runtime folder, then none") << "private" << "none" << true;
-    QTest::newRow("no runtime folder, then one") << "none" << "private" << true;
+    QTest::newRow("read-only runtime folder of mode 0700") << "read-only"
+                                                           << "read-only" << true;
+    QTest::newRow("USER unset and no runtime folder") << "none"
+                                                      << "none" << false;
+    QTest::newRow("USER unset and a runtime folder that cannot be made") << "unmakeable"
+                                                                         << "unmakeable" << false;
+    QTest::newRow("USER unset and another user's runtime folder") << "others"
+                                                                  << "others" << false;
+    QTest::newRow("runtime folder open to others") << "open"
+                                                   << "open" << true;
+    QTest::newRow("different runtime folders") << "private"
+                                               << "another" << true;
+    QTest::newRow("a runtime folder, then none") << "private"
+                                                 << "none" << true;
+    QTest::newRow("no runtime folder, then one") << "none"
+                                                 << "private" << true;
 }
 
 void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment()
@@ -296,9 +308,10 @@ void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment()
         {QStringLiteral("private"), runtime_->path()},
         {QStringLiteral("another"), makeFolder("another", owner)},
         {QStringLiteral("read-only"), makeFolder("read-only", owner)},
-        {QStringLiteral("open"), makeFolder("open", owner | QFile::WriteOther | QFile::ReadOther
-                                                | QFile::ExeOther | QFile::WriteGroup
-                                                | QFile::ReadGroup | QFile::ExeGroup)},
+        {QStringLiteral("open"),
+         makeFolder("open",
+                    owner | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther
+                        | QFile::WriteGroup | QFile::ReadGroup | QFile::ExeGroup)},
         {QStringLiteral("others"), folders.filePath(QStringLiteral("others"))},
         {QStringLiteral("unmakeable"), folders.filePath(QStringLiteral("plain-file/runtime"))},
     };
@@ -336,8 +349,8 @@ void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment()
     QCOMPARE(RunOnce(environmentWith(firstRuntime)), QStringLiteral("running"));
     QVERIFY(first.stillRunning());
     // The place that every copy shares is named after the user's id alone.
-    QVERIFY(QFile::exists(QStringLiteral("%1/zodara-%2/zodara.lock")
-                              .arg(temp_->path()).arg(::getuid())));
+    QVERIFY(QFile::exists(
+        QStringLiteral("%1/zodara-%2/zodara.lock").arg(temp_->path()).arg(::getuid())));
     QVERIFY(first.end());
     QCOMPARE(RunOnce(environmentWith(secondRuntime)), QStringLiteral("first"));
 }

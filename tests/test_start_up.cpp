@@ -1,11 +1,11 @@
 // Start-up with the settings store in every state a user's machine can leave it in: the main
 // window always comes up, what could be read is kept, and the store is repaired where it can
 // be written.
-#include "windows/MainWindow.h"
+#include "TestSupport.h"
 #include "app/SettingsStore.h"
 #include "app/StartUp.h"
-#include "TestSupport.h"
 #include "app/UpdateReminder.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +73,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore_data()
     }) << false << false << true;
     QTest::newRow("missing folder") << Fixture([](const TemporarySettings& settings) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-            settings.folder() + QStringLiteral("/not/yet/made"));
+                           settings.folder() + QStringLiteral("/not/yet/made"));
     }) << false << true << false;
     QTest::newRow("a file where the folder should be")
         << Fixture([](const TemporarySettings& settings) { QVERIFY(settings.BlockFolder()); })
@@ -84,17 +84,18 @@ void TestStartUp::mainWindowComesUpWhateverTheStore_data()
     QTest::newRow("empty file") << Fixture([](const TemporarySettings& settings) {
         QVERIFY(WriteFileBytes(settings.file(), {}));
     }) << false << true << false;
-    QTest::newRow("binary garbage after the entries") << Fixture(
-        [](const TemporarySettings& settings) {
-            QVERIFY(WriteFileBytes(settings.file(),
-                StoreWith(kToday.addDays(-2).toString(Qt::ISODate))
-                    + QByteArray("\x00\xff\xfe[\x01\n\x80garbage", 14)));
-        }) << false << false << true;
+    QTest::newRow("binary garbage after the entries")
+        << Fixture([](const TemporarySettings& settings) {
+               QVERIFY(WriteFileBytes(settings.file(),
+                                      StoreWith(kToday.addDays(-2).toString(Qt::ISODate))
+                                          + QByteArray("\x00\xff\xfe[\x01\n\x80garbage", 14)));
+           })
+        << false << false << true;
     QTest::newRow("only garbage") << Fixture([](const TemporarySettings& settings) {
         QVERIFY(WriteFileBytes(settings.file(),
-            QByteArray("\x7f"
-                       "ELF\x00\x01\x02\xff\xfe\xfd",
-                10)));
+                               QByteArray("\x7f"
+                                          "ELF\x00\x01\x02\xff\xfe\xfd",
+                                          10)));
     }) << false << true << false;
     QTest::newRow("entry far in the future") << Fixture([](const TemporarySettings& settings) {
         QVERIFY(WriteFileBytes(settings.file(), StoreWith(QStringLiteral("9999-12-31"))));
@@ -133,7 +134,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     }
     if (keepsNeighbour) {
         QCOMPARE(SettingsStore::ReadSetting(kSection, QStringLiteral("Neighbour")),
-            std::optional<QString>(QStringLiteral("kept")));
+                 std::optional<QString>(QStringLiteral("kept")));
     }
 }
 

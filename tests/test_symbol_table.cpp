@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kSigns[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+const char* const kSigns[] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 constexpr qsizetype kMostWordsInASymbol = 22;
@@ -185,11 +185,16 @@ void TestSymbolTable::readingOfNumber_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("numberText");
 
-    QTest::newRow("first degree of Aries") << 1 << 1 << "Aries" << QStringLiteral(u"1\u00BA Aries") << "1";
-    QTest::newRow("last degree of Aries") << 30 << 30 << "Aries" << QStringLiteral(u"30\u00BA Aries") << "30";
-    QTest::newRow("first degree of Taurus") << 31 << 1 << "Taurus" << QStringLiteral(u"1\u00BA Taurus") << "31";
-    QTest::newRow("JOHN SMITH") << 44 << 14 << "Taurus" << QStringLiteral(u"14\u00BA Taurus") << "44";
-    QTest::newRow("last degree of Pisces") << 360 << 30 << "Pisces" << QStringLiteral(u"30\u00BA Pisces") << "360";
+    QTest::newRow("first degree of Aries")
+        << 1 << 1 << "Aries" << QStringLiteral(u"1\u00BA Aries") << "1";
+    QTest::newRow("last degree of Aries")
+        << 30 << 30 << "Aries" << QStringLiteral(u"30\u00BA Aries") << "30";
+    QTest::newRow("first degree of Taurus")
+        << 31 << 1 << "Taurus" << QStringLiteral(u"1\u00BA Taurus") << "31";
+    QTest::newRow("JOHN SMITH") << 44 << 14 << "Taurus" << QStringLiteral(u"14\u00BA Taurus")
+                                << "44";
+    QTest::newRow("last degree of Pisces")
+        << 360 << 30 << "Pisces" << QStringLiteral(u"30\u00BA Pisces") << "360";
 }
 
 void TestSymbolTable::readingOfNumber()
@@ -238,7 +243,10 @@ void TestSymbolTable::emptyInterpretationStillGivesAFullReading()
 void TestSymbolTable::readingOfNumberOutsideTheTableThrows()
 {
     int draws = 0;
-    SharedRandom::SetDrawsForTesting([&draws] { ++draws; return 0.0f; });
+    SharedRandom::SetDrawsForTesting([&draws] {
+        ++draws;
+        return 0.0f;
+    });
     for (const std::int16_t number : {std::int16_t(0), std::int16_t(-1), std::int16_t(361)}) {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, MakeReading(number));
     }
@@ -263,7 +271,10 @@ void TestSymbolTable::pictureIndexOfDraw()
     QFETCH(float, draw);
     QFETCH(int, picture);
     int draws = 0;
-    SharedRandom::SetDrawsForTesting([&draws, draw] { ++draws; return draw; });
+    SharedRandom::SetDrawsForTesting([&draws, draw] {
+        ++draws;
+        return draw;
+    });
     QCOMPARE(MakeReading(100).PictureIndex, picture);
     QCOMPARE(draws, 1);
 }
@@ -302,7 +313,8 @@ void TestSymbolTable::drawsStayBelowOne()
     for (long i = 0; i < (1L << 26); ++i) {
         const float draw = SharedRandom::Next();
         if (!(draw >= 0.0f && draw < 1.0f)) {
-            QFAIL(qPrintable(QStringLiteral("draw %1 outside [0, 1)").arg(double(draw), 0, 'g', 9)));
+            QFAIL(
+                qPrintable(QStringLiteral("draw %1 outside [0, 1)").arg(double(draw), 0, 'g', 9)));
         }
         lowest = std::min(lowest, draw);
         highest = std::max(highest, draw);

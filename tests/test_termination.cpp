@@ -1,7 +1,7 @@
 // The real program asked to stop by the system: it ends at once with status 0, brings up no
 // exit screen, releases its single-instance lock and leaves its settings store whole.
-#include "app/SettingsStore.h"
 #include "TestSupport.h"
+#include "app/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +113,7 @@ void TestTermination::endsCleanlyOnRequest()
     QVERIFY(!QFile::exists(home.lockFile()));
     QSettings store(home.store(), QSettings::IniFormat);
     QCOMPARE(store.status(), QSettings::NoError);
-    QCOMPARE(store.childGroups(), QStringList { QStringLiteral("Settings") });
+    QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Settings")});
 }
 
 void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()

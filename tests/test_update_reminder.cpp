@@ -1,6 +1,6 @@
+#include "TestSupport.h"
 #include "app/ProgramWindows.h"
 #include "app/SettingsStore.h"
-#include "TestSupport.h"
 #include "app/UpdateReminder.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,8 @@ namespace {
 // Early in the year, so that fifteen days back lie in the year before.
 const QDate kToday(2024, 1, 5);
 const QString kSection = QStringLiteral("Settings");
-const QString kQuestionFirstLine = QStringLiteral("There maybe an update to this software available");
+const QString kQuestionFirstLine =
+    QStringLiteral("There maybe an update to this software available");
 const QString kQuestionSecondLine = QStringLiteral("Do you want to check for an update?");
 
 QString EntryKey()
@@ -35,7 +36,8 @@ QString EncodedDate(const QDate& date)
 // The reminder's entry exactly as stored (still encoded).
 QString StoredEntry()
 {
-    return SettingsStore::ReadSetting(kSection, EntryKey()).value_or(QStringLiteral("<unreadable>"));
+    return SettingsStore::ReadSetting(kSection, EntryKey())
+        .value_or(QStringLiteral("<unreadable>"));
 }
 
 } // namespace

@@ -88,7 +88,8 @@ void TestWebPages::addressesOutsideTheProductFolderAreRefused_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("another site") << QByteArray("https://evil.example/ssd.php?page=donate");
     QTest::newRow("the folder's parent") << parent + "ssd.php?page=donate";
-    QTest::newRow("a sibling folder sharing the name's start") << withoutSlash + "-x/ssd.php?page=donate";
+    QTest::newRow("a sibling folder sharing the name's start")
+        << withoutSlash + "-x/ssd.php?page=donate";
     QTest::newRow("the folder only as a parameter")
         << "https://evil.example/?next=" + folder + "ssd.php?page=donate";
     QTest::newRow("leading space") << " " + folder + "ssd.php?page=donate";

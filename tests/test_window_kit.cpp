@@ -118,18 +118,39 @@ void TestWindowKit::AddFrameRows()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("main header") << "main" << "Frame2" << "";
-    QTest::newRow("main content") << "main" << "Frame1" << "";
-    QTest::newRow("main footer") << "main" << "Frame5" << "";
-    QTest::newRow("reading header") << "reading" << "Frame2" << "";
-    QTest::newRow("reading: Zodara Reading") << "reading" << "Frame1" << "Zodara Reading";
-    QTest::newRow("reading: Sabian Symbol, inside Zodara Reading")
-        << "reading" << "Frame3" << "Sabian Symbol";
-    QTest::newRow("reading: number, inside Zodara Reading") << "reading" << "Frame4" << "";
-    QTest::newRow("reading: picture, inside Zodara Reading") << "reading" << "Frame6" << "";
-    QTest::newRow("reading footer") << "reading" << "Frame5" << "";
-    QTest::newRow("exit: Refer A Friend") << "exit" << "Frame2" << "Refer A Friend";
-    QTest::newRow("exit: Download Quellora") << "exit" << "Frame6" << "Download Quellora";
+    QTest::newRow("main header") << "main"
+                                 << "Frame2"
+                                 << "";
+    QTest::newRow("main content") << "main"
+                                  << "Frame1"
+                                  << "";
+    QTest::newRow("main footer") << "main"
+                                 << "Frame5"
+                                 << "";
+    QTest::newRow("reading header") << "reading"
+                                    << "Frame2"
+                                    << "";
+    QTest::newRow("reading: Zodara Reading") << "reading"
+                                             << "Frame1"
+                                             << "Zodara Reading";
+    QTest::newRow("reading: Sabian Symbol, inside Zodara Reading") << "reading"
+                                                                   << "Frame3"
+                                                                   << "Sabian Symbol";
+    QTest::newRow("reading: number, inside Zodara Reading") << "reading"
+                                                            << "Frame4"
+                                                            << "";
+    QTest::newRow("reading: picture, inside Zodara Reading") << "reading"
+                                                             << "Frame6"
+                                                             << "";
+    QTest::newRow("reading footer") << "reading"
+                                    << "Frame5"
+                                    << "";
+    QTest::newRow("exit: Refer A Friend") << "exit"
+                                          << "Frame2"
+                                          << "Refer A Friend";
+    QTest::newRow("exit: Download Quellora") << "exit"
+                                             << "Frame6"
+                                             << "Download Quellora";
 }
 
 void TestWindowKit::framesAreNamedByTheirOwnCaption_data()
@@ -229,8 +250,8 @@ void TestWindowKit::etchedLinesShowAtEveryScale()
     QWidget* shownIn = box->window();
     const QImage picture = shownIn->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
-    const QRect place
-        = QRect(box->mapTo(shownIn, QPoint(0, 0)), box->size()).intersected(shownIn->rect());
+    const QRect place =
+        QRect(box->mapTo(shownIn, QPoint(0, 0)), box->size()).intersected(shownIn->rect());
     const int top = place.top() + (caption.isEmpty() ? 0 : box->fontMetrics().height() / 2 - 1);
 
     // Device pixels along a line across an edge, from `from` to `to` in logical pixels.
@@ -240,7 +261,7 @@ void TestWindowKit::etchedLinesShowAtEveryScale()
         for (int i = 0; i <= steps; ++i) {
             const QPointF at = (from + (to - from) * i / steps) * ratio;
             const QPoint pixel(qBound(0, int(at.x()), picture.width() - 1),
-                qBound(0, int(at.y()), picture.height() - 1));
+                               qBound(0, int(at.y()), picture.height() - 1));
             colours << (picture.pixel(pixel) & 0xffffff);
         }
         return colours;
@@ -248,15 +269,15 @@ void TestWindowKit::etchedLinesShowAtEveryScale()
     const qreal middle = place.top() + place.height() / 2.0;
     const qreal nearRight = place.right() - 10.5;
     const QList<QSet<QRgb>> sides = {
-        across({ nearRight, top - 1.0 }, { nearRight, top + 3.0 }),
-        across({ place.left() - 1.0, middle }, { place.left() + 3.0, middle }),
-        across({ place.right() + 2.0, middle }, { place.right() - 2.0, middle }),
+        across({nearRight, top - 1.0}, {nearRight, top + 3.0}),
+        across({place.left() - 1.0, middle}, {place.left() + 3.0, middle}),
+        across({place.right() + 2.0, middle}, {place.right() - 2.0, middle}),
     };
     for (int side = 0; side < sides.size(); ++side) {
         QVERIFY2(sides[side].contains(Colours::EdgeShadow.rgb() & 0xffffff),
-            qPrintable(QStringLiteral("no dark line on side %1").arg(side)));
+                 qPrintable(QStringLiteral("no dark line on side %1").arg(side)));
         QVERIFY2(sides[side].contains(Colours::EdgeLight.rgb() & 0xffffff),
-            qPrintable(QStringLiteral("no light line on side %1").arg(side)));
+                 qPrintable(QStringLiteral("no light line on side %1").arg(side)));
     }
 }
 
@@ -264,10 +285,14 @@ void TestWindowKit::captionStandsOnTheTopLine_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("Zodara Reading") << "reading" << "Frame1";
-    QTest::newRow("Sabian Symbol") << "reading" << "Frame3";
-    QTest::newRow("Refer A Friend") << "exit" << "Frame2";
-    QTest::newRow("Download Quellora") << "exit" << "Frame6";
+    QTest::newRow("Zodara Reading") << "reading"
+                                    << "Frame1";
+    QTest::newRow("Sabian Symbol") << "reading"
+                                   << "Frame3";
+    QTest::newRow("Refer A Friend") << "exit"
+                                    << "Frame2";
+    QTest::newRow("Download Quellora") << "exit"
+                                       << "Frame6";
 }
 
 void TestWindowKit::captionStandsOnTheTopLine()
@@ -286,14 +311,14 @@ void TestWindowKit::captionStandsOnTheTopLine()
     QVERIFY2(upper.left() >= 4 && upper.left() <= 16, "a little in from the left edge");
     QVERIFY(upper.width() >= box->fontMetrics().horizontalAdvance(box->caption()) / 2);
     // Its lower half goes on below the line.
-    const QRect lower = Ink(picture, QRect(upper.left(), top + 2, upper.width(),
-                                           captionHeight - top - 2), background);
+    const QRect lower = Ink(
+        picture, QRect(upper.left(), top + 2, upper.width(), captionHeight - top - 2), background);
     QVERIFY(!lower.isEmpty());
     // The line stops short of the caption on either side.
     for (const int row : {top, top + 1}) {
         QVERIFY(HasBackgroundBetween(picture, row, 2, upper.left() - 1, background));
-        QVERIFY(HasBackgroundBetween(picture, row, upper.right() + 1, upper.right() + 6,
-                                     background));
+        QVERIFY(
+            HasBackgroundBetween(picture, row, upper.right() + 1, upper.right() + 6, background));
     }
 }
 
@@ -320,10 +345,10 @@ QList<QPoint> AroundSides(const QRect& rect, double out, qreal ratio)
 {
     const QPointF centre = QRectF(rect).center();
     const QList<QPointF> points = {
-        { centre.x(), rect.top() - out },
-        { centre.x(), rect.bottom() + 1 + out },
-        { rect.left() - out, centre.y() },
-        { rect.right() + 1 + out, centre.y() },
+        {centre.x(), rect.top() - out},
+        {centre.x(), rect.bottom() + 1 + out},
+        {rect.left() - out, centre.y()},
+        {rect.right() + 1 + out, centre.y()},
     };
     QList<QPoint> device;
     for (const QPointF& point : points) {
@@ -338,7 +363,7 @@ void TestWindowKit::focusStandsOutAtEveryTabStop_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("ringed"); // what the ring goes around
+    QTest::addColumn<QString>("ringed");    // what the ring goes around
     QTest::addColumn<QString>("elsewhere"); // a control far from it, to take the focus away
     QTest::newRow("main: text box, as the window opens") << "main"
                                                          << "txtName"
@@ -427,17 +452,17 @@ void TestWindowKit::focusStandsOutAtEveryTabStop()
     auto* around = shown->findChild<QWidget*>(ringed);
     const QRect place(around->mapTo(shown, QPoint(0, 0)), around->size());
     // Both rows of the ring, on all four sides.
-    for (const double out : { 0.5, 1.5 }) {
+    for (const double out : {0.5, 1.5}) {
         for (const QPoint& at : AroundSides(place, out, withFocus.devicePixelRatio())) {
             const double contrast = Contrast(withFocus.pixel(at), without.pixel(at));
             QVERIFY2(contrast >= 3.0,
-                qPrintable(
-                    QStringLiteral("%1 with the focus, %2 without "
-                                   "at %3,%4: %5 to 1")
-                        .arg(QColor(withFocus.pixel(at)).name(), QColor(without.pixel(at)).name())
-                        .arg(at.x())
-                        .arg(at.y())
-                        .arg(contrast, 0, 'f', 2)));
+                     qPrintable(QStringLiteral("%1 with the focus, %2 without "
+                                               "at %3,%4: %5 to 1")
+                                    .arg(QColor(withFocus.pixel(at)).name(),
+                                         QColor(without.pixel(at)).name())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(contrast, 0, 'f', 2)));
         }
     }
 }
@@ -479,9 +504,12 @@ void TestWindowKit::scrollBarArrowsStandOut_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("name box") << "main" << "txtName";
-    QTest::newRow("interpretation") << "reading" << "txtDesc";
-    QTest::newRow("referral message") << "exit" << "txtMessage";
+    QTest::newRow("name box") << "main"
+                              << "txtName";
+    QTest::newRow("interpretation") << "reading"
+                                    << "txtDesc";
+    QTest::newRow("referral message") << "exit"
+                                      << "txtMessage";
 }
 
 void TestWindowKit::scrollBarArrowsStandOut()
@@ -508,17 +536,18 @@ void TestWindowKit::scrollBarArrowsStandOut()
             darkest = qMin(darkest, qGray(button.pixel(x, y)));
         }
     }
-    QVERIFY2(lightest - darkest >= 64, qPrintable(QStringLiteral("arrow %1 on face %2")
-                                                      .arg(darkest)
-                                                      .arg(lightest)));
+    QVERIFY2(lightest - darkest >= 64,
+             qPrintable(QStringLiteral("arrow %1 on face %2").arg(darkest).arg(lightest)));
 }
 
 void TestWindowKit::scrollBarsShowTheirEdgeLine_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("name box") << "main" << "txtName";
-    QTest::newRow("interpretation") << "reading" << "txtDesc";
+    QTest::newRow("name box") << "main"
+                              << "txtName";
+    QTest::newRow("interpretation") << "reading"
+                                    << "txtDesc";
 }
 
 // Also run at 1.25 and 1.5 times (see CMakeLists.txt): there a bar can start halfway through a
@@ -537,10 +566,10 @@ void TestWindowKit::scrollBarsShowTheirEdgeLine()
     const int row = qRound((topLeft.y() + bar->height() / 2) * ratio);
     const int edge = qGray(picture.pixel(qRound(topLeft.x() * ratio), row));
     const int face = qGray(picture.pixel(qRound((topLeft.x() + bar->width() / 2) * ratio), row));
-    QVERIFY2(face - edge >= 40, qPrintable(QStringLiteral("edge %1 beside face %2 at scale %3")
-                                               .arg(edge)
-                                               .arg(face)
-                                               .arg(ratio)));
+    QVERIFY2(
+        face - edge >= 40,
+        qPrintable(
+            QStringLiteral("edge %1 beside face %2 at scale %3").arg(edge).arg(face).arg(ratio)));
 }
 
 QTEST_MAIN(TestWindowKit)

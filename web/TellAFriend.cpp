@@ -29,9 +29,8 @@ QByteArray Encoded(const QString& value)
 // beyond it takes twelve but also two units; a line break (one unit) goes as %0D%0A, six.
 constexpr std::size_t kMostOctetsPerUnit = 9;
 constexpr std::size_t kFolderLength = sizeof(ZODARA_PRODUCT_FOLDER_ADDRESS) - 1;
-constexpr std::size_t kLongestReferralAddress =
-    kFolderLength + (sizeof("ssd.php?page=xqvz-refer-a-friend") - 1)
-    + 6 * (sizeof("&taf1=") - 1)
+constexpr std::size_t kLongestReferralAddress = kFolderLength
+    + (sizeof("ssd.php?page=xqvz-refer-a-friend") - 1) + 6 * (sizeof("&taf1=") - 1)
     + kMostOctetsPerUnit * (2 * kMaxNameLength + 2 * kMaxEmailLength + kMaxMessageLength)
     + 3 * kFolderLength; // taf6, the folder address with every octet encoded at worst
 // The browser sends "GET ", the address and " HTTP/1.1" as one line; 8190 octets is Apache's
@@ -90,12 +89,9 @@ QString OverLongValueMessage(const Referral& referral)
 
 QByteArray ReferralAddress(const Referral& referral)
 {
-    return PageAddress(PageKey::ReferAFriend)
-        + "&taf1=" + Encoded(referral.Name)
-        + "&taf2=" + Encoded(referral.Email)
-        + "&taf3=" + Encoded(referral.Message)
-        + "&taf4=" + Encoded(referral.FriendName)
-        + "&taf5=" + Encoded(referral.FriendEmail)
+    return PageAddress(PageKey::ReferAFriend) + "&taf1=" + Encoded(referral.Name)
+        + "&taf2=" + Encoded(referral.Email) + "&taf3=" + Encoded(referral.Message)
+        + "&taf4=" + Encoded(referral.FriendName) + "&taf5=" + Encoded(referral.FriendEmail)
         + "&taf6=" + ProductFolderAddress().toPercentEncoding();
 }
 

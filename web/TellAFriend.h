@@ -9,11 +9,11 @@ namespace TellAFriend {
 
 // The five values of one referral; the exit screen fills them trimmed of spaces at both ends.
 struct Referral {
-    QString Name;         // taf1
-    QString Email;        // taf2
-    QString Message;      // taf3
-    QString FriendName;   // taf4
-    QString FriendEmail;  // taf5
+    QString Name;        // taf1
+    QString Email;       // taf2
+    QString Message;     // taf3
+    QString FriendName;  // taf4
+    QString FriendEmail; // taf5
 };
 
 // The longest value that a referral carries from each box, in UTF-16 code units (a line break
@@ -21,8 +21,8 @@ struct Referral {
 // request line of 8 KB, which web servers commonly accept; a longer address could be refused
 // by the site or never reach the browser, and the referral would be lost. A longer value is
 // refused with a message that names its box, and stays in the box for the user to shorten.
-inline constexpr int kMaxNameLength = 50;     // the user's and the friend's name
-inline constexpr int kMaxEmailLength = 254;   // the longest address that mail can deliver to
+inline constexpr int kMaxNameLength = 50;   // the user's and the friend's name
+inline constexpr int kMaxEmailLength = 254; // the longest address that mail can deliver to
 inline constexpr int kMaxMessageLength = 250;
 
 // The referral page's address: the page key with "taf1" to "taf5" carrying the values and

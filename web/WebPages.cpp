@@ -6,14 +6,22 @@
 QByteArray KeyText(PageKey key)
 {
     switch (key) {
-    case PageKey::HomePage: return "home-page";
-    case PageKey::HelpWebPage: return "help-web-page";
-    case PageKey::DownloadWebPage: return "download-web-page";
-    case PageKey::Donate: return "donate";
-    case PageKey::CoBrand: return "co-brand";
-    case PageKey::FullyBranded: return "fully-branded";
-    case PageKey::Quellora: return "quellora";
-    case PageKey::ReferAFriend: return "xqvz-refer-a-friend";
+    case PageKey::HomePage:
+        return "home-page";
+    case PageKey::HelpWebPage:
+        return "help-web-page";
+    case PageKey::DownloadWebPage:
+        return "download-web-page";
+    case PageKey::Donate:
+        return "donate";
+    case PageKey::CoBrand:
+        return "co-brand";
+    case PageKey::FullyBranded:
+        return "fully-branded";
+    case PageKey::Quellora:
+        return "quellora";
+    case PageKey::ReferAFriend:
+        return "xqvz-refer-a-friend";
     }
     Q_UNREACHABLE();
 }

@@ -80,9 +80,9 @@ QIcon ProgramIcon()
         QIcon sizes;
         for (int index = 0; index < kIconSizeCount; ++index) {
             const IconPixels& icon = kIconSizes[index];
-            sizes.addPixmap(QPixmap::fromImage(
-                QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size, icon.size,
-                       QImage::Format_ARGB32)));
+            sizes.addPixmap(
+                QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size,
+                                          icon.size, QImage::Format_ARGB32)));
             if (icon.size >= largestWanted) {
                 break;
             }

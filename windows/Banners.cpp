@@ -19,8 +19,12 @@ const QString kFullBrandText = QStringLiteral(
 
 LabelLook BannerLook(Qt::Alignment alignment, std::optional<QColor> background)
 {
-    return {ProgramFont(8.25, Bold | Underlined), Colours::White, alignment | Qt::AlignTop,
-            true, LabelSize::Fixed, background};
+    return {ProgramFont(8.25, Bold | Underlined),
+            Colours::White,
+            alignment | Qt::AlignTop,
+            true,
+            LabelSize::Fixed,
+            background};
 }
 
 // Shows one footer banner and hides the other. Hidden rather than merely covered: a screen

@@ -1,5 +1,8 @@
 #include "windows/ExitScreen.h"
 
+#include "engine/RandomGenerator.h"
+#include "web/TextRules.h"
+#include "web/WebPages.h"
 #include "windows/AccessibleRole.h"
 #include "windows/ApplicationLook.h"
 #include "windows/Buttons.h"
@@ -8,9 +11,6 @@
 #include "windows/Labels.h"
 #include "windows/MessageBoxes.h"
 #include "windows/MultiLineTextBox.h"
-#include "engine/RandomGenerator.h"
-#include "web/TextRules.h"
-#include "web/WebPages.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -23,11 +23,12 @@
 namespace {
 
 const QString kVisitCaption = QStringLiteral("Click Here To Visit Veilmoor Now");
-const QString kFamilyText = QStringLiteral(
-    "If you have enjoyed this software you will surely be interested in our other Quellora. "
-    "From a single software, we have now grown to become the world\u2019s largest resource of "
-    "quellora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all "
-    "fields thus giving our users a wide choice depending on their interests.")
+const QString kFamilyText =
+    QStringLiteral(
+        "If you have enjoyed this software you will surely be interested in our other Quellora. "
+        "From a single software, we have now grown to become the world\u2019s largest resource of "
+        "quellora. Be it astrology, psychic, tarot, numerology or occult, we have programs in all "
+        "fields thus giving our users a wide choice depending on their interests.")
     // The run of spaces wraps the second paragraph onto a line of its own.
     + QString(61, QLatin1Char(' '))
     + QStringLiteral(
@@ -88,31 +89,30 @@ ExitScreen::ExitScreen()
     picExitScreenIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picExitScreenIcon->setFocusPolicy(Qt::StrongFocus);
     picExitScreenIcon->setAccessibleName(QStringLiteral("Zodara icon"));
-    QLabel* lblExitScreenCaption = AddLabel(
-        this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
-        {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
-    QLabel* appealLabel = AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
-                                   {ProgramFont(9.75, Bold), Colours::Black,
-                                    Qt::AlignLeft | Qt::AlignTop, true});
+    QLabel* lblExitScreenCaption =
+        AddLabel(this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
+                 {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
+    QLabel* appealLabel =
+        AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
+                 {ProgramFont(9.75, Bold), Colours::Black, Qt::AlignLeft | Qt::AlignTop, true});
 
-    visitCommunitySiteButton_ = AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption,
-                        {ProgramFont(14.25)});
+    visitCommunitySiteButton_ =
+        AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption, {ProgramFont(14.25)});
     visitCommunitySiteButton_->setCheckable(true);
     SetColours(visitCommunitySiteButton_, {{QPalette::ButtonText, Colours::LinkBlue}});
     ShowAsLink(visitCommunitySiteButton_);
     connect(visitCommunitySiteButton_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
 
-    QPushButton* cmdClose = AddButton(this, "cmdClose", {6000, 2760, 1245, 375},
-                                      QStringLiteral("E&xit"),
-                                      DesktopButton(ProgramFont(8.25, Plain,
-                                                                FontFace::MsSansSerif)));
+    QPushButton* cmdClose =
+        AddButton(this, "cmdClose", {6000, 2760, 1245, 375}, QStringLiteral("E&xit"),
+                  DesktopButton(ProgramFont(8.25, Plain, FontFace::MsSansSerif)));
     connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::endRequested);
 
     BuildReferralBox();
 
-    QGroupBox* otherProgramsFrame = AddFrame(this, "Frame6", {7320, 120, 3735, 4575},
-                                        Colours::DarkBlue, QStringLiteral("Download Quellora"),
-                                        ProgramFont(9.75, Bold));
+    QGroupBox* otherProgramsFrame =
+        AddFrame(this, "Frame6", {7320, 120, 3735, 4575}, Colours::DarkBlue,
+                 QStringLiteral("Download Quellora"), ProgramFont(9.75, Bold));
     AddLabel(otherProgramsFrame, "Label3", {120, 360, 3495, 3855}, kFamilyText,
              {ProgramFont(9), Colours::White, Qt::AlignLeft | Qt::AlignTop, true});
     AddLink(otherProgramsFrame, "lblGoToHome", {75, 4250, 3585, 210},
@@ -145,9 +145,8 @@ ExitScreen::ExitScreen()
 
 void ExitScreen::BuildReferralBox()
 {
-    QGroupBox* referralFrame = AddFrame(this, "Frame2", {120, 3240, 7065, 1455},
-                                      Colours::DarkBlue, QStringLiteral("Refer A Friend"),
-                                      ProgramFont(9.75, Bold));
+    QGroupBox* referralFrame = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
+                                        QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
     // What the four lines and the message box share: their font, and the placeholder that
     // names them and that the event filter clears and puts back.
     const QFont boxFont = ProgramFont(8.25, Plain, FontFace::MsSansSerif);
@@ -171,9 +170,9 @@ void ExitScreen::BuildReferralBox()
     txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
     txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
 
-    QPushButton* cmdSubmit = AddButton(referralFrame, "cmdSubmit", {1920, 1080, 3375, 285},
-                                       QStringLiteral("Refer A Friend &Now"),
-                                       DesktopButton(ProgramFont(8.25, Bold)));
+    QPushButton* cmdSubmit =
+        AddButton(referralFrame, "cmdSubmit", {1920, 1080, 3375, 285},
+                  QStringLiteral("Refer A Friend &Now"), DesktopButton(ProgramFont(8.25, Bold)));
     connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
     // Alt+N presses the button without taking the focus from the box being typed in. A click
     // takes it first, so that box gets its placeholder back before the checks run, and the

@@ -74,7 +74,7 @@ protected:
         painter.fillRect(0, control.bottom() + 1, width(), height() - control.bottom() - 1, colour);
         painter.fillRect(0, control.top(), control.left(), control.height(), colour);
         painter.fillRect(control.right() + 1, control.top(), width() - control.right() - 1,
-            control.height(), colour);
+                         control.height(), colour);
     }
 };
 
@@ -90,7 +90,7 @@ void RingTheFocus(QWidget* focused)
     // show a ring; the nearest control around it that can be seen takes the ring instead.
     QWidget* ringed = focused;
     while (!ringed->isWindow() && ringed->parentWidget()
-        && !ringed->parentWidget()->rect().intersects(ringed->geometry())) {
+           && !ringed->parentWidget()->rect().intersects(ringed->geometry())) {
         ringed = ringed->parentWidget();
     }
     // The ring lives among the controls of the window it is in and goes with that window.

@@ -24,7 +24,7 @@ void AddHelpAndDonateMenus(QMenuBar* menuBar, const HelpMenuNames& names,
     help->addAction(QStringLiteral("&About Software"), openAbout)
         ->setObjectName(QStringLiteral("mnuAbout"));
 
-    QAction* donate = menuBar->addAction(QStringLiteral("&Donate"),
-                                         [] { OpenWebPage(PageKey::Donate); });
+    QAction* donate =
+        menuBar->addAction(QStringLiteral("&Donate"), [] { OpenWebPage(PageKey::Donate); });
     donate->setObjectName(QStringLiteral("mnuDonate"));
 }

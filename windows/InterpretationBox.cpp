@@ -87,7 +87,7 @@ InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalScrollBar()->setEnabled(false);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
-        &InterpretationBox::ScrollOnlyWhatIsHidden);
+            &InterpretationBox::ScrollOnlyWhatIsHidden);
 }
 
 int InterpretationBox::LinesInView() const

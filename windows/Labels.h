@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/Look.h"
 #include "web/WebPages.h"
+#include "windows/Look.h"
 
 #include <QLabel>
 

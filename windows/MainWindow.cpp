@@ -1,15 +1,15 @@
 #include "windows/MainWindow.h"
 
+#include "engine/LetterNumerology.h"
+#include "engine/Reading.h"
 #include "windows/AboutWindow.h"
 #include "windows/AccessibleRole.h"
 #include "windows/Buttons.h"
 #include "windows/EtchedFrame.h"
 #include "windows/FixedWindow.h"
 #include "windows/HelpMenus.h"
-#include "engine/LetterNumerology.h"
 #include "windows/MessageBoxes.h"
 #include "windows/NameBox.h"
-#include "engine/Reading.h"
 #include "windows/ReadingWindow.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/Banners.h"
 #include "engine/Reading.h"
+#include "windows/Banners.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -78,14 +78,14 @@ void NameBox::keyPressEvent(QKeyEvent* event)
     // Alt with a letter is a command (an access key, or one that no control has), never text.
     // AltGr, which types characters on many keyboards, is no Alt: X11 reports it as a level
     // shift, Windows as Ctrl+Alt.
-    const Qt::KeyboardModifiers commandKeys = event->modifiers()
-        & (Qt::AltModifier | Qt::ControlModifier);
+    const Qt::KeyboardModifiers commandKeys =
+        event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     if (commandKeys == Qt::AltModifier && !typed.isEmpty()) {
         event->ignore();
         return;
     }
-    const bool lowerCaseLetter = typed.size() == 1 && typed.at(0) >= QLatin1Char('a')
-        && typed.at(0) <= QLatin1Char('z');
+    const bool lowerCaseLetter =
+        typed.size() == 1 && typed.at(0) >= QLatin1Char('a') && typed.at(0) <= QLatin1Char('z');
     if (lowerCaseLetter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QKeyEvent capital(event->type(), event->key(), event->modifiers(), typed.toUpper(),
                           event->isAutoRepeat(), static_cast<ushort>(event->count()));

@@ -1,12 +1,12 @@
 #include "windows/ReadingWindow.h"
 
+#include "engine/Reading.h"
 #include "windows/AboutWindow.h"
 #include "windows/Buttons.h"
 #include "windows/EtchedFrame.h"
 #include "windows/FixedWindow.h"
 #include "windows/HelpMenus.h"
 #include "windows/InterpretationBox.h"
-#include "engine/Reading.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -92,17 +92,18 @@ ReadingWindow::ReadingWindow()
     // The system's menu-text colour, black in the standard colour scheme.
     QGroupBox* symbol = AddFrame(reading, "Frame3", {240, 360, 7095, 1575}, Colours::Black,
                                  QStringLiteral("Sabian Symbol"), ProgramFont(8.25, Bold));
-    lblName_ = AddLabel(symbol, "lblName", {3120, 360, 0, 240}, {},
-                        SilverText(9.75, LabelSize::FitsText));
-    lblSabianSymbolMeaning_ = AddLabel(symbol, "lblSabianSymbolMeaning", {120, 720, 6855, 675},
-                                       {}, SilverText(8.25, LabelSize::Fixed, Qt::AlignHCenter));
+    lblName_ =
+        AddLabel(symbol, "lblName", {3120, 360, 0, 240}, {}, SilverText(9.75, LabelSize::FitsText));
+    lblSabianSymbolMeaning_ = AddLabel(symbol, "lblSabianSymbolMeaning", {120, 720, 6855, 675}, {},
+                                       SilverText(8.25, LabelSize::Fixed, Qt::AlignHCenter));
 
     QGroupBox* details = AddFrame(reading, "Frame4", {240, 2040, 7095, 2655}, Colours::Black);
     AddLabel(details, "Label12", {3165, 240, 765, 195}, QStringLiteral("Number"), WhiteHeading());
     lblNumber_ = AddLabel(details, "lblNumber", {3045, 600, 0, 195}, {},
                           SilverText(8.25, LabelSize::FitsText));
-    ClickableLabel* interpretationHeading = AddLabel(
-        details, "Label1", {2850, 960, 1395, 195}, QStringLiteral("Interpretation"), WhiteHeading());
+    ClickableLabel* interpretationHeading =
+        AddLabel(details, "Label1", {2850, 960, 1395, 195}, QStringLiteral("Interpretation"),
+                 WhiteHeading());
     OpensFullyBrandedPage(interpretationHeading);
     txtDesc_ = new InterpretationBox(details);
     txtDesc_->setObjectName(QStringLiteral("txtDesc"));

@@ -49,7 +49,5 @@ void KeepOutOfTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 #else
-void KeepOutOfTaskbar(QWidget*)
-{
-}
+void KeepOutOfTaskbar(QWidget*) {}
 #endif

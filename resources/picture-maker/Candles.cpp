@@ -16,7 +16,8 @@ namespace scenes {
 
 namespace {
 
-void candle(QPainter &p, Rng &rng, qreal cx, qreal top, qreal bottom, qreal w, qreal flameH, qreal lean)
+void candle(QPainter& p, Rng& rng, qreal cx, qreal top, qreal bottom, qreal w, qreal flameH,
+            qreal lean)
 {
     const qreal half = w / 2;
     const qreal capRy = w * 0.16;
@@ -100,7 +101,8 @@ void candle(QPainter &p, Rng &rng, qreal cx, qreal top, qreal bottom, qreal w, q
     QPainterPath flame;
     flame.moveTo(tip);
     flame.cubicTo(QPointF(base.x() + fw * 0.35 + lean * 0.5, base.y() - flameH * 0.55),
-                  QPointF(base.x() + fw * 1.25, base.y() - fw * 0.2), QPointF(base.x(), base.y() + fw * 0.45));
+                  QPointF(base.x() + fw * 1.25, base.y() - fw * 0.2),
+                  QPointF(base.x(), base.y() + fw * 0.45));
     flame.cubicTo(QPointF(base.x() - fw * 1.25, base.y() - fw * 0.2),
                   QPointF(base.x() - fw * 0.35 + lean * 0.5, base.y() - flameH * 0.55), tip);
     auto shrink = [&](qreal s, QPointF anchor) {
@@ -125,7 +127,7 @@ void candle(QPainter &p, Rng &rng, qreal cx, qreal top, qreal bottom, qreal w, q
 
 } // namespace
 
-void candles(QPainter &p)
+void candles(QPainter& p)
 {
     Rng rng(505);
     QLinearGradient wall(0, 0, 0, H);
@@ -203,12 +205,13 @@ void candles(QPainter &p)
         const qreal y = 129 + i * 2.1 + rng.range(-0.4, 0.4);
         QPainterPath grain;
         grain.moveTo(0, y);
-        grain.cubicTo(40, y + rng.range(-1, 1), 80, y + rng.range(-1, 1), W, y + rng.range(-0.6, 0.6));
+        grain.cubicTo(40, y + rng.range(-1, 1), 80, y + rng.range(-1, 1), W,
+                      y + rng.range(-0.6, 0.6));
         p.drawPath(grain);
     }
 
     // Reflections of the flames on the polished table.
-    for (const auto &[x, h] : {std::pair{36.0, 8.0}, {62.5, 10.0}, {88.0, 7.5}})
+    for (const auto& [x, h] : {std::pair{36.0, 8.0}, {62.5, 10.0}, {88.0, 7.5}})
         ellipticGlow(p, QPointF(x, 138), 3 + h * 0.3, 10, rgba(255, 170, 80, 0.28));
 
     candle(p, rng, 36, 96, 128, 12, 10, -0.7);

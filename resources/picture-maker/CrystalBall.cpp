@@ -12,7 +12,7 @@
 
 namespace scenes {
 
-void crystalBall(QPainter &p)
+void crystalBall(QPainter& p)
 {
     Rng rng(303);
     QRadialGradient room(QPointF(62.5, 62), 95);
@@ -29,7 +29,8 @@ void crystalBall(QPainter &p)
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 7; ++i) {
         QPainterPath wisp;
-        const qreal x0 = rng.range(8, 117), phase = rng.range(0, 2 * Pi), drift = rng.range(-20, 20);
+        const qreal x0 = rng.range(8, 117), phase = rng.range(0, 2 * Pi),
+                    drift = rng.range(-20, 20);
         for (int k = 0; k <= 60; ++k) {
             const qreal t = k / 60.0;
             const QPointF pt(x0 + drift * t + std::sin(phase + t * 9) * (2 + 9 * t), 130 - t * 125);
@@ -89,7 +90,8 @@ void crystalBall(QPainter &p)
     p.drawLine(QPointF(cx - 31, 124.3), QPointF(cx + 31, 124.3));
     p.setPen(Qt::NoPen);
     // Jewels set into the foot.
-    for (const auto &[x, col] : {std::pair{cx - 16.0, QColor(200, 30, 60)}, {cx, QColor(40, 110, 230)},
+    for (const auto& [x, col] : {std::pair{cx - 16.0, QColor(200, 30, 60)},
+                                 {cx, QColor(40, 110, 230)},
                                  {cx + 16.0, QColor(200, 30, 60)}}) {
         const QPointF j(x, 120);
         p.setBrush(QColor(70, 44, 12));
@@ -163,7 +165,8 @@ void crystalBall(QPainter &p)
         prong.cubicTo(cx + side * 28, 82, cx + side * 30, 74, cx + side * 26.5, 69);
         p.setPen(QPen(QColor(70, 44, 10), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(prong);
-        p.setPen(QPen(QBrush(turnedGold(cx + side * 31, cx + side * 19)), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QBrush(turnedGold(cx + side * 31, cx + side * 19)), 1.4, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawPath(prong);
         p.setPen(Qt::NoPen);
         p.setBrush(turnedGold(cx + side * 26.5 - 1.6, cx + side * 26.5 + 1.6));
@@ -172,8 +175,11 @@ void crystalBall(QPainter &p)
     }
     glow(p, QPointF(cx, 82), 16, rgba(140, 200, 255, 0.35));
 
-    for (const auto &[pt, l] : {std::pair{QPointF(20, 28), 5.0}, {QPointF(104, 36), 4.0}, {QPointF(96, 100), 3.2},
-                                {QPointF(26, 96), 3.4}, {QPointF(84, 18), 2.6}})
+    for (const auto& [pt, l] : {std::pair{QPointF(20, 28), 5.0},
+                                {QPointF(104, 36), 4.0},
+                                {QPointF(96, 100), 3.2},
+                                {QPointF(26, 96), 3.4},
+                                {QPointF(84, 18), 2.6}})
         sparkle(p, pt, l, QColor(230, 220, 255));
 
     vignette(p, 0.55);

@@ -14,7 +14,7 @@
 
 namespace scenes {
 
-void eyeInTriangle(QPainter &p)
+void eyeInTriangle(QPainter& p)
 {
     Rng rng(606);
     const QPointF eye(62.5, 74);
@@ -53,7 +53,10 @@ void eyeInTriangle(QPainter &p)
         QPainterPath bank;
         bank.setFillRule(Qt::WindingFill);
         bank.addRect(QRectF(-10, baseY, W + 20, H - baseY + 10));
-        struct Puff { QPointF c; qreal r; };
+        struct Puff {
+            QPointF c;
+            qreal r;
+        };
         std::vector<Puff> puffs;
         for (qreal x = -10 + row * 7; x < W + 12;) {
             const qreal r = rng.range(6, 12);
@@ -72,9 +75,9 @@ void eyeInTriangle(QPainter &p)
         p.drawPath(bank);
         p.save();
         p.setClipPath(bank);
-        for (const Puff &puff : puffs)
-            ellipticGlow(p, puff.c - QPointF(puff.r * 0.15, puff.r * 0.3), puff.r * 0.9, puff.r * 0.55,
-                         rgba(255, 200, 190, 0.18 + row * 0.06));
+        for (const Puff& puff : puffs)
+            ellipticGlow(p, puff.c - QPointF(puff.r * 0.15, puff.r * 0.3), puff.r * 0.9,
+                         puff.r * 0.55, rgba(255, 200, 190, 0.18 + row * 0.06));
         p.restore();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(rgba(255, 210, 160, 0.12 + row * 0.06), 0.35));
@@ -113,7 +116,7 @@ void eyeInTriangle(QPainter &p)
     p.drawPolygon(tri);
     const QPointF centroid = (apex + leftBase + rightBase) / 3;
     QPolygonF innerTri;
-    for (const QPointF &v : tri)
+    for (const QPointF& v : tri)
         innerTri << centroid + (v - centroid) * 0.9;
     p.setPen(QPen(QBrush(gold), 0.45, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawPolygon(innerTri);
@@ -132,10 +135,10 @@ void eyeInTriangle(QPainter &p)
     const qreal ew = 21, eh = 11.5;
     QPainterPath almond;
     almond.moveTo(eye.x() - ew, eye.y());
-    almond.cubicTo(eye.x() - ew * 0.5, eye.y() - eh * 1.15, eye.x() + ew * 0.5, eye.y() - eh * 1.15, eye.x() + ew,
-                   eye.y());
-    almond.cubicTo(eye.x() + ew * 0.5, eye.y() + eh * 1.15, eye.x() - ew * 0.5, eye.y() + eh * 1.15, eye.x() - ew,
-                   eye.y());
+    almond.cubicTo(eye.x() - ew * 0.5, eye.y() - eh * 1.15, eye.x() + ew * 0.5, eye.y() - eh * 1.15,
+                   eye.x() + ew, eye.y());
+    almond.cubicTo(eye.x() + ew * 0.5, eye.y() + eh * 1.15, eye.x() - ew * 0.5, eye.y() + eh * 1.15,
+                   eye.x() - ew, eye.y());
     glow(p, eye, 26, rgba(255, 230, 170, 0.4));
     QRadialGradient white(eye, ew);
     white.setColorAt(0, QColor(252, 246, 232));
@@ -157,7 +160,8 @@ void eyeInTriangle(QPainter &p)
     p.drawEllipse(eye, ir, ir);
     for (int i = 0; i < 72; ++i) {
         p.setPen(QPen((i % 2) ? rgba(230, 255, 220, 0.35) : rgba(10, 40, 40, 0.4), 0.22));
-        p.drawLine(polar(eye, 3.6, i * 5 + rng.range(-2, 2)), polar(eye, ir * rng.range(0.75, 0.95), i * 5));
+        p.drawLine(polar(eye, 3.6, i * 5 + rng.range(-2, 2)),
+                   polar(eye, ir * rng.range(0.75, 0.95), i * 5));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(212, 170, 80, 120));
@@ -195,7 +199,9 @@ void eyeInTriangle(QPainter &p)
     p.drawPath(brow);
 
     sparkle(p, apex + QPointF(0, -1), 6, QColor(255, 240, 200));
-    for (const auto &[pt, l] : {std::pair{QPointF(16, 26), 3.5}, {QPointF(108, 30), 3.0}, {QPointF(20, 70), 2.4},
+    for (const auto& [pt, l] : {std::pair{QPointF(16, 26), 3.5},
+                                {QPointF(108, 30), 3.0},
+                                {QPointF(20, 70), 2.4},
                                 {QPointF(106, 64), 2.6}})
         sparkle(p, pt, l, QColor(255, 236, 210));
 

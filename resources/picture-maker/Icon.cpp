@@ -20,7 +20,7 @@ using scenes::polar;
 //
 // At 32 px the fine detail would only turn to mud, so the small variant drops
 // the segment dots and the sparkles and thickens the dividers instead.
-void paintIcon(QPainter &p, bool small)
+void paintIcon(QPainter& p, bool small)
 {
     const QPointF c(128, 128);
     p.setPen(Qt::NoPen);
@@ -101,7 +101,8 @@ void paintIcon(QPainter &p, bool small)
 
     if (!small) {
         p.setBrush(QColor(255, 246, 206));
-        for (const auto &[x, y, r] : {std::tuple{176.0, 152.0, 3.5}, {100.0, 62.0, 3.0}, {166.0, 70.0, 2.5}})
+        for (const auto& [x, y, r] :
+             {std::tuple{176.0, 152.0, 3.5}, {100.0, 62.0, 3.0}, {166.0, 70.0, 2.5}})
             p.drawEllipse(QPointF(x, y), r, r);
     }
 }

@@ -12,7 +12,7 @@
 
 namespace scenes {
 
-void moonOverSea(QPainter &p)
+void moonOverSea(QPainter& p)
 {
     Rng rng(202);
     const qreal horizon = 96;
@@ -45,13 +45,19 @@ void moonOverSea(QPainter &p)
     p.drawEllipse(moon, mr, mr);
     p.save();
     p.setClipPath(circle(moon, mr));
-    const struct { qreal x, y, rx, ry; } maria[] = {
-        {-5, -4, 5.5, 4.0}, {3, -6, 4.5, 3.0}, {4.5, 2.5, 6.0, 4.5}, {-2, 6, 4.0, 3.0}, {-8, 3, 3.0, 4.5}};
+    const struct {
+        qreal x, y, rx, ry;
+    } maria[] = {{-5, -4, 5.5, 4.0},
+                 {3, -6, 4.5, 3.0},
+                 {4.5, 2.5, 6.0, 4.5},
+                 {-2, 6, 4.0, 3.0},
+                 {-8, 3, 3.0, 4.5}};
     // Each sea is a cluster of faint blotches, so its edge is ragged rather than round.
-    for (const auto &m : maria)
+    for (const auto& m : maria)
         for (int k = 0; k < 7; ++k)
-            ellipticGlow(p, moon + QPointF(m.x + rng.gauss() * m.rx * 0.35, m.y + rng.gauss() * m.ry * 0.35),
-                         m.rx * rng.range(0.5, 0.9), m.ry * rng.range(0.5, 0.9), rgba(150, 140, 120, 0.16));
+            ellipticGlow(
+                p, moon + QPointF(m.x + rng.gauss() * m.rx * 0.35, m.y + rng.gauss() * m.ry * 0.35),
+                m.rx * rng.range(0.5, 0.9), m.ry * rng.range(0.5, 0.9), rgba(150, 140, 120, 0.16));
     for (int i = 0; i < 8; ++i) {
         const QPointF c = polar(moon, std::sqrt(rng.uniform()) * mr * 0.85, rng.range(0, 360));
         const qreal r = rng.range(0.4, 0.9);
@@ -63,7 +69,8 @@ void moonOverSea(QPainter &p)
     // Tycho's bright rays.
     p.setPen(QPen(rgba(255, 255, 250, 0.18), 0.35));
     for (int i = 0; i < 9; ++i)
-        p.drawLine(moon + QPointF(-2, 9), polar(moon + QPointF(-2, 9), rng.range(5, 11), i * 40 + rng.range(0, 20)));
+        p.drawLine(moon + QPointF(-2, 9),
+                   polar(moon + QPointF(-2, 9), rng.range(5, 11), i * 40 + rng.range(0, 20)));
     p.setPen(Qt::NoPen);
     QRadialGradient limb(moon, mr);
     limb.setColorAt(0.7, rgba(120, 110, 90, 0));
@@ -73,7 +80,8 @@ void moonOverSea(QPainter &p)
     p.restore();
 
     // Thin cloud streaks, lit from above by the moon.
-    for (const auto &c : {QPointF(38, 55), QPointF(98, 48), QPointF(70, 62), QPointF(86, 76), QPointF(20, 78)}) {
+    for (const auto& c :
+         {QPointF(38, 55), QPointF(98, 48), QPointF(70, 62), QPointF(86, 76), QPointF(20, 78)}) {
         const qreal len = rng.range(20, 30);
         ellipticGlow(p, c, len, rng.range(3.0, 4.2), rgba(10, 20, 44, 0.7));
         ellipticGlow(p, c + QPointF(1, -1.8), len * 0.7, 1.3, rgba(210, 220, 240, 0.35));
@@ -103,7 +111,8 @@ void moonOverSea(QPainter &p)
         for (int k = 0; k < 6; ++k) {
             const qreal x = moon.x() + rng.gauss() * spread;
             const qreal w = rng.range(1.5, 6) * scale;
-            const qreal a = (0.95 - 0.55 * t) * std::exp(-std::pow((x - moon.x()) / (spread * 1.6), 2));
+            const qreal a =
+                (0.95 - 0.55 * t) * std::exp(-std::pow((x - moon.x()) / (spread * 1.6), 2));
             p.setBrush(rgba(255, 246, 214, a));
             p.drawRoundedRect(QRectF(x - w / 2, y, w, 0.4 * scale), 0.2, 0.2);
         }
@@ -142,7 +151,9 @@ void moonOverSea(QPainter &p)
     // The headlands' reflections in the water.
     p.save();
     p.setOpacity(0.35);
-    p.setTransform(QTransform(1, 0, 0, -0.35, 0, 0) * QTransform::fromTranslate(0, 1.35 * horizon + 0.5), true);
+    p.setTransform(QTransform(1, 0, 0, -0.35, 0, 0)
+                       * QTransform::fromTranslate(0, 1.35 * horizon + 0.5),
+                   true);
     p.setBrush(QColor(2, 5, 14));
     p.drawPath(left);
     p.drawPath(right);

@@ -1,4 +1,5 @@
-// Picture 8: the sun and its planets on their orbits, over a sky chart with the Plough, Orion's belt and a comet.
+// Picture 8: the sun and its planets on their orbits, over a sky chart with the Plough, Orion's
+// belt and a comet.
 
 #include "SceneKit.h"
 
@@ -15,7 +16,7 @@ namespace scenes {
 namespace {
 
 // Planet disc shaded from the direction of the sun.
-void planet(QPainter &p, QPointF at, qreal r, QPointF sunDir, const QColor &lit, const QColor &dark)
+void planet(QPainter& p, QPointF at, qreal r, QPointF sunDir, const QColor& lit, const QColor& dark)
 {
     glow(p, at, r * 2.6, faded(lit, 0.28));
     QRadialGradient g(at, r * 1.35, at + sunDir * r * 0.55);
@@ -29,7 +30,7 @@ void planet(QPainter &p, QPointF at, qreal r, QPointF sunDir, const QColor &lit,
 
 } // namespace
 
-void orrery(QPainter &p)
+void orrery(QPainter& p)
 {
     Rng rng(808);
     QLinearGradient space(0, 0, W, H);
@@ -62,12 +63,15 @@ void orrery(QPainter &p)
     const QPointF belt[] = {{96, 18}, {101, 22}, {106, 26}};
     p.setPen(QPen(rgba(170, 210, 255, 0.45), 0.3, Qt::DashLine));
     p.drawLine(belt[0], belt[2]);
-    for (const QPointF &s : belt)
+    for (const QPointF& s : belt)
         sparkle(p, s, 2.2, QColor(210, 226, 255));
 
     const QPointF sun(62.5, 92);
     const qreal tilt = -14;
-    const struct { qreal rx, ry, angle, size; QColor lit, dark; } worlds[] = {
+    const struct {
+        qreal rx, ry, angle, size;
+        QColor lit, dark;
+    } worlds[] = {
         {13, 5.0, 300, 1.3, QColor(200, 180, 160), QColor(60, 40, 30)},
         {21, 8.2, 40, 2.0, QColor(240, 200, 120), QColor(90, 50, 20)},
         {30, 11.8, 205, 2.4, QColor(90, 160, 240), QColor(10, 30, 80)},
@@ -79,7 +83,7 @@ void orrery(QPainter &p)
     p.translate(sun);
     p.rotate(tilt);
     p.setBrush(Qt::NoBrush);
-    for (const auto &w : worlds) {
+    for (const auto& w : worlds) {
         p.setPen(QPen(rgba(240, 210, 140, 0.12), 1.4));
         p.drawEllipse(QPointF(0, 0), w.rx, w.ry);
         p.setPen(QPen(rgba(246, 220, 150, 0.6), 0.35));
@@ -113,7 +117,7 @@ void orrery(QPainter &p)
     QTransform frame;
     frame.translate(sun.x(), sun.y());
     frame.rotate(tilt);
-    for (const auto &w : worlds) {
+    for (const auto& w : worlds) {
         const qreal a = w.angle * Pi / 180;
         const QPointF at = frame.map(QPointF(w.rx * std::cos(a), w.ry * std::sin(a)));
         const QPointF toSun = sun - at;

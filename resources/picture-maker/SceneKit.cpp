@@ -32,7 +32,7 @@ QPainterPath circle(QPointF c, qreal r)
     return path;
 }
 
-void glow(QPainter &p, QPointF c, qreal r, const QColor &col)
+void glow(QPainter& p, QPointF c, qreal r, const QColor& col)
 {
     const qreal a = col.alphaF();
     QRadialGradient g(c, r);
@@ -45,7 +45,7 @@ void glow(QPainter &p, QPointF c, qreal r, const QColor &col)
     p.drawEllipse(c, r, r);
 }
 
-void ellipticGlow(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &col, qreal angle)
+void ellipticGlow(QPainter& p, QPointF c, qreal rx, qreal ry, const QColor& col, qreal angle)
 {
     p.save();
     p.translate(c);
@@ -93,7 +93,7 @@ QPainterPath starPath(QPointF c, int points, qreal outer, qreal inner, qreal rot
     return path;
 }
 
-void sparkle(QPainter &p, QPointF c, qreal len, const QColor &col)
+void sparkle(QPainter& p, QPointF c, qreal len, const QColor& col)
 {
     glow(p, c, len * 1.4, faded(col, 0.45));
     p.setPen(Qt::NoPen);
@@ -105,7 +105,7 @@ void sparkle(QPainter &p, QPointF c, qreal len, const QColor &col)
     p.drawEllipse(c, len * 0.13, len * 0.13);
 }
 
-QColor starTint(Rng &rng)
+QColor starTint(Rng& rng)
 {
     const qreal t = rng.uniform();
     if (t < 0.55)
@@ -115,11 +115,12 @@ QColor starTint(Rng &rng)
     return QColor(255, 232, 186);
 }
 
-void starField(QPainter &p, Rng &rng, const QRectF &area, int count, qreal brightness,
-               const std::function<bool(QPointF)> &accept)
+void starField(QPainter& p, Rng& rng, const QRectF& area, int count, qreal brightness,
+               const std::function<bool(QPointF)>& accept)
 {
     for (int i = 0; i < count; ++i) {
-        const QPointF pt(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        const QPointF pt(rng.range(area.left(), area.right()),
+                         rng.range(area.top(), area.bottom()));
         const qreal m = std::pow(rng.uniform(), 3.0);
         const QColor tint = starTint(rng);
         if (accept && !accept(pt))
@@ -133,7 +134,7 @@ void starField(QPainter &p, Rng &rng, const QRectF &area, int count, qreal brigh
     }
 }
 
-void vignette(QPainter &p, qreal strength)
+void vignette(QPainter& p, qreal strength)
 {
     QRadialGradient g(W / 2, H / 2, std::hypot(W, H) / 2);
     g.setColorAt(0.0, rgba(0, 0, 0, 0));
@@ -142,7 +143,7 @@ void vignette(QPainter &p, qreal strength)
     p.fillRect(QRectF(0, 0, W, H), g);
 }
 
-void goldFrame(QPainter &p)
+void goldFrame(QPainter& p)
 {
     QPainterPath mat;
     mat.addRect(QRectF(0, 0, W, H));
@@ -160,13 +161,13 @@ void goldFrame(QPainter &p)
 
     const QPointF corners[] = {{4.6, 4.6}, {W - 4.6, 4.6}, {4.6, H - 4.6}, {W - 4.6, H - 4.6}};
     p.setPen(Qt::NoPen);
-    for (const QPointF &c : corners) {
+    for (const QPointF& c : corners) {
         p.setBrush(QBrush(gold));
         p.drawPath(starPath(c, 4, 2.6, 0.7, 0));
         p.setBrush(QColor(255, 246, 214));
         p.drawEllipse(c, 0.45, 0.45);
     }
-    for (const QPointF &c : {QPointF(W / 2, 4.6), QPointF(W / 2, H - 4.6)}) {
+    for (const QPointF& c : {QPointF(W / 2, 4.6), QPointF(W / 2, H - 4.6)}) {
         p.setBrush(QBrush(gold));
         p.drawPath(starPath(c, 4, 1.8, 0.5, 0));
     }

@@ -60,8 +60,8 @@ QPainterPath circle(QPointF c, qreal r);
 
 // A soft falloff rather than a linear ramp, so stacked glows read as light
 // and not as visible discs.
-void glow(QPainter &p, QPointF c, qreal r, const QColor &col);
-void ellipticGlow(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &col, qreal angle = 0);
+void glow(QPainter& p, QPointF c, qreal r, const QColor& col);
+void ellipticGlow(QPainter& p, QPointF c, qreal rx, qreal ry, const QColor& col, qreal angle = 0);
 
 QLinearGradient goldGradient(QPointF from, QPointF to);
 // Cylindrical gold: lit from the upper left, used for anything turned on a lathe.
@@ -69,25 +69,25 @@ QLinearGradient turnedGold(qreal left, qreal right);
 
 QPainterPath starPath(QPointF c, int points, qreal outer, qreal inner, qreal rotation = 90);
 // The four-spiked glint of a bright star, with fainter diagonal spikes.
-void sparkle(QPainter &p, QPointF c, qreal len, const QColor &col);
-QColor starTint(Rng &rng);
+void sparkle(QPainter& p, QPointF c, qreal len, const QColor& col);
+QColor starTint(Rng& rng);
 // Most stars are faint (cubic distribution) so the few bright ones stand out.
-void starField(QPainter &p, Rng &rng, const QRectF &area, int count, qreal brightness = 1.0,
-               const std::function<bool(QPointF)> &accept = {});
+void starField(QPainter& p, Rng& rng, const QRectF& area, int count, qreal brightness = 1.0,
+               const std::function<bool(QPointF)>& accept = {});
 
-void vignette(QPainter &p, qreal strength);
+void vignette(QPainter& p, qreal strength);
 // Shared border so the eight pictures read as one set in the reading window.
-void goldFrame(QPainter &p);
+void goldFrame(QPainter& p);
 
 // The pictures, in the order of their numbers 1 to 8; each lives in the file
 // named after it.
-void starryNight(QPainter &p);
-void moonOverSea(QPainter &p);
-void crystalBall(QPainter &p);
-void zodiacWheel(QPainter &p);
-void candles(QPainter &p);
-void eyeInTriangle(QPainter &p);
-void tarotCard(QPainter &p);
-void orrery(QPainter &p);
+void starryNight(QPainter& p);
+void moonOverSea(QPainter& p);
+void crystalBall(QPainter& p);
+void zodiacWheel(QPainter& p);
+void candles(QPainter& p);
+void eyeInTriangle(QPainter& p);
+void tarotCard(QPainter& p);
+void orrery(QPainter& p);
 
 } // namespace scenes

@@ -31,7 +31,7 @@ struct Ridge {
     }
 };
 
-void pine(QPainter &p, qreal x, qreal base, qreal h, const QColor &col)
+void pine(QPainter& p, qreal x, qreal base, qreal h, const QColor& col)
 {
     QPainterPath tree;
     tree.addRect(QRectF(x - h * 0.04, base - h * 0.18, h * 0.08, h * 0.2));
@@ -52,7 +52,7 @@ void pine(QPainter &p, qreal x, qreal base, qreal h, const QColor &col)
 
 } // namespace
 
-void starryNight(QPainter &p)
+void starryNight(QPainter& p)
 {
     Rng rng(101);
     QLinearGradient sky(0, 0, 0, H);
@@ -74,8 +74,8 @@ void starryNight(QPainter &p)
     for (int i = 0; i < 8; ++i)
         glow(p, band(rng.uniform(), rng.gauss() * 4), rng.range(8, 16), rgba(90, 150, 230, 0.12));
     for (int i = 0; i < 6; ++i)
-        ellipticGlow(p, band(rng.uniform(), rng.gauss() * 2), rng.range(8, 14), 1.6, rgba(6, 4, 18, 0.45),
-                     -std::atan2(-d.y(), d.x()) * 180 / Pi);
+        ellipticGlow(p, band(rng.uniform(), rng.gauss() * 2), rng.range(8, 14), 1.6,
+                     rgba(6, 4, 18, 0.45), -std::atan2(-d.y(), d.x()) * 180 / Pi);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 1100; ++i) {
         const QPointF pt = band(rng.uniform(), rng.gauss() * 8);
@@ -86,8 +86,9 @@ void starryNight(QPainter &p)
 
     const QPointF moon(90, 36);
     const qreal mr = 14;
-    starField(p, rng, QRectF(5, 5, W - 10, 112), 170, 1.0,
-              [&](QPointF pt) { return std::hypot(pt.x() - moon.x(), pt.y() - moon.y()) > mr + 4; });
+    starField(p, rng, QRectF(5, 5, W - 10, 112), 170, 1.0, [&](QPointF pt) {
+        return std::hypot(pt.x() - moon.x(), pt.y() - moon.y()) > mr + 4;
+    });
 
     // Meteor: a tapering streak that brightens toward its head.
     {
@@ -112,7 +113,8 @@ void starryNight(QPainter &p)
     glow(p, moon, 24, rgba(255, 240, 200, 0.35));
     p.setBrush(rgba(120, 130, 190, 0.22)); // earthshine on the unlit side
     p.drawEllipse(moon, mr, mr);
-    const QPainterPath crescent = circle(moon, mr).subtracted(circle(moon + QPointF(6.5, -4.5), mr * 0.93));
+    const QPainterPath crescent =
+        circle(moon, mr).subtracted(circle(moon + QPointF(6.5, -4.5), mr * 0.93));
     QLinearGradient lit(moon + QPointF(-mr, mr), moon + QPointF(mr * 0.3, -mr * 0.3));
     lit.setColorAt(0, QColor(255, 250, 228));
     lit.setColorAt(0.6, QColor(248, 224, 160));
@@ -121,15 +123,20 @@ void starryNight(QPainter &p)
     p.drawPath(crescent);
     p.save();
     p.setClipPath(crescent);
-    for (const auto &[off, r] : {std::pair{QPointF(-9, 3), 2.2}, {QPointF(-5, 9), 1.6}, {QPointF(-10, -3), 1.2}})
+    for (const auto& [off, r] :
+         {std::pair{QPointF(-9, 3), 2.2}, {QPointF(-5, 9), 1.6}, {QPointF(-10, -3), 1.2}})
         glow(p, moon + off, r, rgba(170, 130, 80, 0.5));
     p.restore();
 
-    for (const auto &[pt, l] : {std::pair{QPointF(24, 58), 5.0}, {QPointF(104, 78), 4.0}, {QPointF(62, 14), 3.6},
-                                {QPointF(14, 92), 3.0}, {QPointF(58, 70), 2.6}})
+    for (const auto& [pt, l] : {std::pair{QPointF(24, 58), 5.0},
+                                {QPointF(104, 78), 4.0},
+                                {QPointF(62, 14), 3.6},
+                                {QPointF(14, 92), 3.0},
+                                {QPointF(58, 70), 2.6}})
         sparkle(p, pt, l, QColor(235, 240, 255));
 
-    const Ridge far{[](qreal x) { return 106 - 7 * std::sin(x * 0.045 + 0.6) - 3 * std::sin(x * 0.14 + 2); }};
+    const Ridge far{
+        [](qreal x) { return 106 - 7 * std::sin(x * 0.045 + 0.6) - 3 * std::sin(x * 0.14 + 2); }};
     QLinearGradient mist(0, 96, 0, 122);
     mist.setColorAt(0, QColor(46, 26, 74));
     mist.setColorAt(1, QColor(18, 10, 34));
@@ -137,12 +144,18 @@ void starryNight(QPainter &p)
     p.drawPath(far.fill(H));
     ellipticGlow(p, QPointF(60, 118), 80, 7, rgba(190, 120, 170, 0.25));
 
-    const Ridge nearRidge{[](qreal x) { return 126 - 6 * std::sin(x * 0.05 + 1.1) - 2.5 * std::sin(x * 0.17); }};
+    const Ridge nearRidge{
+        [](qreal x) { return 126 - 6 * std::sin(x * 0.05 + 1.1) - 2.5 * std::sin(x * 0.17); }};
     const QColor silhouette(5, 3, 12);
     p.setBrush(silhouette);
     p.drawPath(nearRidge.fill(H));
-    for (const auto &[x, h] : {std::pair{10.0, 20.0}, {17.0, 14.0}, {24.0, 17.0}, {96.0, 13.0}, {103.0, 22.0},
-                               {111.0, 16.0}, {118.0, 19.0}})
+    for (const auto& [x, h] : {std::pair{10.0, 20.0},
+                               {17.0, 14.0},
+                               {24.0, 17.0},
+                               {96.0, 13.0},
+                               {103.0, 22.0},
+                               {111.0, 16.0},
+                               {118.0, 19.0}})
         pine(p, x, nearRidge.height(x) + 1.5, h, silhouette);
     // A lit window in a distant cottage: a single warm point in the cold scene.
     p.setBrush(QColor(8, 5, 14));

@@ -16,7 +16,7 @@ namespace scenes {
 namespace {
 
 // Roman numerals drawn as serifed strokes, since the pictures carry no fonts.
-void romanNumeral(QPainter &p, const QString &text, QPointF centre, qreal h, const QPen &pen)
+void romanNumeral(QPainter& p, const QString& text, QPointF centre, qreal h, const QPen& pen)
 {
     const qreal iw = h * 0.35, xw = h * 0.8, gap = h * 0.25;
     qreal total = 0;
@@ -40,7 +40,7 @@ void romanNumeral(QPainter &p, const QString &text, QPointF centre, qreal h, con
     }
 }
 
-void sunflower(QPainter &p, QPointF c, qreal r)
+void sunflower(QPainter& p, QPointF c, qreal r)
 {
     p.setPen(QPen(QColor(50, 90, 40), 0.7));
     p.drawLine(c, c + QPointF(0.5, 14));
@@ -70,7 +70,7 @@ void sunflower(QPainter &p, QPointF c, qreal r)
 
 } // namespace
 
-void tarotCard(QPainter &p)
+void tarotCard(QPainter& p)
 {
     Rng rng(707);
     QRadialGradient velvet(QPointF(62.5, 75), 100);
@@ -100,7 +100,8 @@ void tarotCard(QPainter &p)
     p.save();
     p.setClipPath(cardPath);
     for (int i = 0; i < 700; ++i) {
-        const QPointF pt(rng.range(card.left(), card.right()), rng.range(card.top(), card.bottom()));
+        const QPointF pt(rng.range(card.left(), card.right()),
+                         rng.range(card.top(), card.bottom()));
         p.setBrush(rgba(120, 80, 30, rng.range(0.03, 0.1)));
         p.drawEllipse(pt, 0.3, 0.3);
     }
@@ -150,7 +151,8 @@ void tarotCard(QPainter &p)
         const qreal b = a + 11.25;
         for (int k = 0; k <= 30; ++k) {
             const qreal t = k / 30.0;
-            const QPointF pt = polar(sun, 15 + t * 12, b + std::sin(t * 3 * Pi) * 4 * (1 - t * 0.5));
+            const QPointF pt =
+                polar(sun, 15 + t * 12, b + std::sin(t * 3 * Pi) * 4 * (1 - t * 0.5));
             if (k == 0)
                 wave.moveTo(pt);
             else
@@ -199,8 +201,8 @@ void tarotCard(QPainter &p)
     hills.moveTo(panel.left(), panel.bottom() - 20);
     hills.cubicTo(panel.left() + 20, panel.bottom() - 30, panel.left() + 40, panel.bottom() - 18,
                   panel.center().x(), panel.bottom() - 22);
-    hills.cubicTo(panel.right() - 25, panel.bottom() - 27, panel.right() - 10, panel.bottom() - 22, panel.right(),
-                  panel.bottom() - 26);
+    hills.cubicTo(panel.right() - 25, panel.bottom() - 27, panel.right() - 10, panel.bottom() - 22,
+                  panel.right(), panel.bottom() - 26);
     hills.lineTo(panel.right(), panel.bottom());
     hills.lineTo(panel.left(), panel.bottom());
     hills.closeSubpath();
@@ -222,7 +224,7 @@ void tarotCard(QPainter &p)
         for (qreal x = wall.left() + (row % 2) * 3; x < wall.right(); x += 6)
             p.drawLine(QPointF(x, y), QPointF(x, y + 2.75));
     }
-    for (const auto &[x, y, r] : {std::tuple{panel.left() + 12, wall.top() - 4.5, 3.2},
+    for (const auto& [x, y, r] : {std::tuple{panel.left() + 12, wall.top() - 4.5, 3.2},
                                   {panel.left() + 26, wall.top() - 2.5, 2.6},
                                   {panel.right() - 24, wall.top() - 3.5, 3.0},
                                   {panel.right() - 11, wall.top() - 5.5, 3.4}})
@@ -247,7 +249,8 @@ void tarotCard(QPainter &p)
     for (int side : {-1, 1}) {
         QPainterPath scroll;
         scroll.moveTo(plate + QPointF(side * 5.5, 0));
-        scroll.cubicTo(plate + QPointF(side * 14, -3.5), plate + QPointF(side * 20, 3.5), plate + QPointF(side * 28, 0));
+        scroll.cubicTo(plate + QPointF(side * 14, -3.5), plate + QPointF(side * 20, 3.5),
+                       plate + QPointF(side * 28, 0));
         scroll.cubicTo(plate + QPointF(side * 31, -2), plate + QPointF(side * 29, -3.5),
                        plate + QPointF(side * 27.5, -1.5));
         p.drawPath(scroll);
@@ -263,13 +266,15 @@ void tarotCard(QPainter &p)
         p.drawPath(starPath(numberBox.center() + QPointF(side * 20, 0), 4, 2.2, 0.6, 0));
     }
     // Corner pips on the card.
-    for (const QPointF &corner : {card.topLeft() + QPointF(6, 6), card.topRight() + QPointF(-6, 6),
-                                  card.bottomLeft() + QPointF(6, -6), card.bottomRight() + QPointF(-6, -6)}) {
+    for (const QPointF& corner :
+         {card.topLeft() + QPointF(6, 6), card.topRight() + QPointF(-6, 6),
+          card.bottomLeft() + QPointF(6, -6), card.bottomRight() + QPointF(-6, -6)}) {
         p.setBrush(QBrush(gold));
         p.drawPath(starPath(corner, 4, 1.6, 0.5, 45));
     }
 
-    for (const auto &[pt, l] : {std::pair{QPointF(8, 18), 3.2}, {QPointF(118, 126), 3.6}, {QPointF(117, 30), 2.4}})
+    for (const auto& [pt, l] :
+         {std::pair{QPointF(8, 18), 3.2}, {QPointF(118, 126), 3.6}, {QPointF(117, 30), 2.4}})
         sparkle(p, pt, l, QColor(255, 236, 220));
 
     vignette(p, 0.45);

@@ -1,4 +1,5 @@
-// Picture 4: the zodiac wheel: the signs' marks, a tick for every degree, the houses and planets round the Sun's mark.
+// Picture 4: the zodiac wheel: the signs' marks, a tick for every degree, the houses and planets
+// round the Sun's mark.
 
 #include "SceneKit.h"
 
@@ -19,14 +20,14 @@ namespace {
 // The three joined arches that begin both Virgo's and Scorpio's marks.
 void addThreeArches(QPainterPath& g)
 {
-        g.moveTo(-0.95, -0.6);
-        g.quadTo(-0.7, -0.85, -0.6, -0.45);
-        g.lineTo(-0.6, 0.75);
-        g.moveTo(-0.6, -0.4);
-        g.quadTo(-0.38, -0.88, -0.15, -0.4);
-        g.lineTo(-0.15, 0.75);
-        g.moveTo(-0.15, -0.4);
-        g.quadTo(0.08, -0.88, 0.3, -0.4);
+    g.moveTo(-0.95, -0.6);
+    g.quadTo(-0.7, -0.85, -0.6, -0.45);
+    g.lineTo(-0.6, 0.75);
+    g.moveTo(-0.6, -0.4);
+    g.quadTo(-0.38, -0.88, -0.15, -0.4);
+    g.lineTo(-0.15, 0.75);
+    g.moveTo(-0.15, -0.4);
+    g.quadTo(0.08, -0.88, 0.3, -0.4);
 }
 
 // Zodiac signs as single-stroke marks in a [-1, 1] box, Aries first.
@@ -145,7 +146,7 @@ QPainterPath annularSector(QPointF c, qreal inner, qreal outer, qreal from, qrea
 
 } // namespace
 
-void zodiacWheel(QPainter &p)
+void zodiacWheel(QPainter& p)
 {
     Rng rng(404);
     QRadialGradient bg(QPointF(62.5, 75), 100);
@@ -157,7 +158,8 @@ void zodiacWheel(QPainter &p)
 
     const QPointF c(62.5, 75);
     const qreal rOuter = 54, rTicks = 50.5, rSigns = 39, rBand = 36, rInner = 27;
-    const QLinearGradient gold = goldGradient(c - QPointF(rOuter, rOuter), c + QPointF(rOuter, rOuter));
+    const QLinearGradient gold =
+        goldGradient(c - QPointF(rOuter, rOuter), c + QPointF(rOuter, rOuter));
 
     glow(p, c, 72, rgba(240, 190, 90, 0.22));
     p.setPen(Qt::NoPen);
@@ -221,7 +223,8 @@ void zodiacWheel(QPainter &p)
 
     // Planets placed round the house ring, with aspect lines across the middle.
     const qreal planets[] = {12, 57, 131, 163, 200, 252, 318};
-    const QColor aspectColours[] = {QColor(90, 160, 255), QColor(255, 90, 80), QColor(110, 220, 140)};
+    const QColor aspectColours[] = {QColor(90, 160, 255), QColor(255, 90, 80),
+                                    QColor(110, 220, 140)};
     for (int i = 0; i < 7; ++i)
         for (int j = i + 1; j < 7; ++j) {
             const qreal sep = std::fmod(std::abs(planets[i] - planets[j]), 360.0);
@@ -268,7 +271,9 @@ void zodiacWheel(QPainter &p)
     p.setBrush(QBrush(gold));
     p.drawPath(circle(moon, 3.6).subtracted(circle(moon + QPointF(1.7, -1.1), 3.2)));
     sparkle(p, QPointF(62.5, 138), 4.5, QColor(255, 236, 190));
-    for (const auto &[pt, l] : {std::pair{QPointF(14, 14), 3.0}, {QPointF(111, 16), 3.4}, {QPointF(12, 136), 2.8},
+    for (const auto& [pt, l] : {std::pair{QPointF(14, 14), 3.0},
+                                {QPointF(111, 16), 3.4},
+                                {QPointF(12, 136), 2.8},
                                 {QPointF(113, 134), 3.2}})
         sparkle(p, pt, l, QColor(230, 236, 255));
 

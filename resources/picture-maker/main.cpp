@@ -12,7 +12,7 @@
 
 namespace {
 
-bool save(const QImage &image, const QString &path, const QByteArray &format, int quality)
+bool save(const QImage& image, const QString& path, const QByteArray& format, int quality)
 {
     QImageWriter writer(path, format);
     if (quality >= 0)
@@ -28,7 +28,7 @@ bool save(const QImage &image, const QString &path, const QByteArray &format, in
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,18 +41,23 @@ int main(int argc, char *argv[])
     }
     const QDir root(args.at(1));
     if (!root.mkpath(QStringLiteral("pictures")) || !root.mkpath(QStringLiteral("icons"))) {
-        std::fprintf(stderr, "picture-maker: cannot create folders under %s\n", qPrintable(root.path()));
+        std::fprintf(stderr, "picture-maker: cannot create folders under %s\n",
+                     qPrintable(root.path()));
         return 1;
     }
 
     bool ok = true;
-    // Each picture also at twice the size ("@2x"), which the reading window shows on scaled screens.
+    // Each picture also at twice the size ("@2x"), which the reading window shows on scaled
+    // screens.
     for (int n = 1; n <= 8; ++n) {
-        ok &= save(renderPicture(n, 1), root.filePath(QStringLiteral("pictures/sabian-%1.jpg").arg(n)), "jpeg", 90);
-        ok &= save(renderPicture(n, 2), root.filePath(QStringLiteral("pictures/sabian-%1@2x.jpg").arg(n)), "jpeg", 90);
+        ok &= save(renderPicture(n, 1),
+                   root.filePath(QStringLiteral("pictures/sabian-%1.jpg").arg(n)), "jpeg", 90);
+        ok &= save(renderPicture(n, 2),
+                   root.filePath(QStringLiteral("pictures/sabian-%1@2x.jpg").arg(n)), "jpeg", 90);
     }
     // The sizes that desktops ask for in title bars, task bars, menus and window switchers.
     for (int size : {ZODARA_ICON_SIZES})
-        ok &= save(renderIcon(size), root.filePath(QStringLiteral("icons/zodara-%1.png").arg(size)), "png", -1);
+        ok &= save(renderIcon(size), root.filePath(QStringLiteral("icons/zodara-%1.png").arg(size)),
+                   "png", -1);
     return ok ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
 
+#include "engine/Reading.h"
+#include "web/WebPages.h"
 #include "windows/ApplicationLook.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
-#include "engine/Reading.h"
 #include "windows/ReadingWindow.h"
-#include "web/WebPages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,8 +77,7 @@ bool ShowWatcher::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-MessageAnswerer::MessageAnswerer(int button)
-    : button_(button)
+MessageAnswerer::MessageAnswerer(int button) : button_(button)
 {
     QTimer::singleShot(0, this, &MessageAnswerer::poll);
 }
@@ -94,8 +93,8 @@ void MessageAnswerer::poll()
         }
         return;
     }
-    seen.append({ box->windowTitle(), box->text(), static_cast<int>(box->icon()),
-        static_cast<int>(box->standardButtons()) });
+    seen.append({box->windowTitle(), box->text(), static_cast<int>(box->icon()),
+                 static_cast<int>(box->standardButtons())});
     QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button_));
     if (answer) {
         answer->click();

@@ -56,7 +56,7 @@ protected:
 struct SeenMessage {
     QString title;
     QString text;
-    int icon = 0; // QMessageBox::Icon
+    int icon = 0;    // QMessageBox::Icon
     int buttons = 0; // QMessageBox::StandardButtons
 };
 

@@ -16,8 +16,8 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     const SingleInstance::Outcome outcome = instance.Claim();
     const char* word = outcome == SingleInstance::Outcome::First ? "first"
-        : outcome == SingleInstance::Outcome::AlreadyRunning   ? "running"
-                                                               : "unguarded";
+        : outcome == SingleInstance::Outcome::AlreadyRunning     ? "running"
+                                                                 : "unguarded";
     std::printf("%s\n", word);
     std::fflush(stdout);
     if (outcome == SingleInstance::Outcome::First) {
