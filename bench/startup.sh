@@ -97,10 +97,19 @@ median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{a[NR] = $1} END {print a[int(
 ratio() { awk "BEGIN {printf \"%.2f\", $1 / $2}"; }
 
 zodara="$E2E_DIR/zodara.txt" fair="$E2E_DIR/fair.txt" bare="$E2E_DIR/bare.txt"
-for _ in $(seq "$runs"); do
-    measure "$zodara" "$ZODARA" "$CAPTION"
-    measure "$fair" "$floor" "Minimal window" --fair
-    measure "$bare" "$floor" "Minimal window"
+# One start of each of the three; each round starts with the next one, so that no program always
+# runs first, straight after the previous round's last.
+measure_one() {
+    case "$1" in
+    0) measure "$zodara" "$ZODARA" "$CAPTION" ;;
+    1) measure "$fair" "$floor" "Minimal window" --fair ;;
+    2) measure "$bare" "$floor" "Minimal window" ;;
+    esac
+}
+for round in $(seq 0 $((runs - 1))); do
+    for step in 0 1 2; do
+        measure_one $(((round + step) % 3))
+    done
 done
 zt=$(median "$zodara" 1) zm=$(median "$zodara" 2)
 ft=$(median "$fair" 1) fm=$(median "$fair" 2)
