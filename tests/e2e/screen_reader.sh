@@ -22,6 +22,11 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
     exit 77
 fi
 
+# Under AddressSanitizer, allocations keep their whole stack: Qt's AT-SPI bridge, which runs only
+# here, keeps key events that a program ending before Orca answers leaves unfreed, and only a
+# whole stack names the Qt function the leak suppressions list for it.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+
 # The reading of JOHN, number 20, as the program's table gives it.
 DATA="$(dirname "$0")/../../engine/SymbolTableData.inc"
 record=$(grep '^/\* 020 Aries 20 \*/' "$DATA") || fail "no record 20 in $DATA"
@@ -73,7 +78,7 @@ listen() { HEARD_FROM=$(utterance_count); }
 
 # Waits until Orca has said the text since `listen`.  hear TEXT [SECONDS]
 hear() {
-    wait_for "${2:-10}" "Orca to say \"$1\"; it said: $(utterances | tail -n +"$((HEARD_FROM + 1))" | tr '\n' '|')" \
+    wait_for "${2:-20}" "Orca to say \"$1\"; it said: $(utterances | tail -n +"$((HEARD_FROM + 1))" | tr '\n' '|')" \
         heard_since "$HEARD_FROM" "$1"
     step "heard: $1"
 }
