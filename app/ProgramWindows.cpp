@@ -46,6 +46,12 @@ void ProgramWindows::PrepareReadingWindow()
         connect(reading_, &ReadingWindow::unloading, this, &ProgramWindows::ShowExitScreen);
     }
     reading_->Prepare();
+    // Later windows find the fonts and glyphs loaded; drawing each ahead would only take and
+    // free a picture the size of the window every time, which the heap keeps.
+    if (!readingWindowDrawn_) {
+        reading_->DrawAhead();
+        readingWindowDrawn_ = true;
+    }
 }
 
 void ProgramWindows::ShowReading(const Reading& reading)

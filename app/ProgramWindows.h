@@ -50,6 +50,7 @@ private:
     QPointer<MainWindow> main_;
     // Made ready while "Please Wait" shows, then shown in the main window's place.
     QPointer<ReadingWindow> reading_;
+    bool readingWindowDrawn_ = false;
     QPointer<ExitScreen> exitScreen_;
     bool ending_ = false;
 };

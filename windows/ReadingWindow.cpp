@@ -54,6 +54,10 @@ void ReadingWindow::Prepare()
 {
     adjustSize();
     winId();
+}
+
+void ReadingWindow::DrawAhead()
+{
     grab();
     // Qt loads its picture decoders only when the first picture is read.
     QImageReader(PictureName(1) + QStringLiteral(".jpg")).canRead();
