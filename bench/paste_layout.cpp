@@ -17,16 +17,6 @@
 
 namespace {
 
-QString Repeated(const QString& piece, qsizetype length)
-{
-    QString text;
-    text.reserve(length + piece.size());
-    while (text.size() < length) {
-        text += piece;
-    }
-    return text;
-}
-
 qint64 MillisecondsFor(QPlainTextEdit& box, const std::function<void()>& action)
 {
     QElapsedTimer timer;
@@ -61,8 +51,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const qsizetype length = argc > 1 ? std::atoll(argv[1]) : qsizetype{10} << 20;
-    const QString oneWord = Repeated(QStringLiteral("ZODARA"), length);
-    const QString words = Repeated(QStringLiteral("SHOULD I "), length);
+    const QString oneWord = QStringLiteral("ZODARA").repeated(length / 6 + 1).first(length);
+    const QString words = QStringLiteral("SHOULD I ").repeated(length / 9 + 1).first(length);
 
     NameBox nameBox;
     Measure("name-box", nameBox, "one-word", oneWord);

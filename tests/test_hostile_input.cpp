@@ -44,14 +44,10 @@ int ExpectedNumber(const QString& text)
     return sum == 0 ? 0 : static_cast<int>((sum - 1) % 360 + 1);
 }
 
+// The piece repeated as often as it takes to make the text at least totalLength long.
 QString Repeated(const QString& piece, qsizetype totalLength)
 {
-    QString text;
-    text.reserve(totalLength + piece.size());
-    while (text.size() < totalLength) {
-        text += piece;
-    }
-    return text;
+    return piece.repeated((totalLength + piece.size() - 1) / piece.size());
 }
 
 } // namespace
