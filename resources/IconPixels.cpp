@@ -1,8 +1,10 @@
-// Build tool: writes the program's icon, at each of the sizes given, as C++ arrays of 32-bit
-// ARGB pixels, exactly as Qt's own PNG reader decodes them. The program then has its window
-// icon ready without decoding a picture at start-up, which would also load every picture-format
-// plug-in Qt has.
-// Usage: IconPixels OUTPUT.cpp ICON_FOLDER SIZE...   (reads ICON_FOLDER/zodara-SIZE.png)
+// Build tool: writes the table of the program's icon sizes. The sizes before "--" become C++
+// arrays of 32-bit ARGB pixels, exactly as Qt's own PNG reader decodes them: the program then has
+// its window icon ready without decoding a picture at start-up, which would also load every
+// picture-format plug-in Qt has. The sizes after it are listed without pixels: they are PNG files
+// among the program's artwork, read on a scaled screen only.
+// Usage: IconPixels OUTPUT.cpp ICON_FOLDER SIZE... [-- PNG_SIZE...]
+//        (reads ICON_FOLDER/zodara-SIZE.png)
 #include <QFile>
 #include <QImage>
 #include <QTextStream>
@@ -12,7 +14,8 @@
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp ICON_FOLDER SIZE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp ICON_FOLDER SIZE... [-- PNG_SIZE...]\n",
+                     argv[0]);
         return 2;
     }
     QFile output(QString::fromLocal8Bit(argv[1]));
@@ -21,14 +24,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTextStream out(&output);
-    // The count ahead of the pixels: the start-up reads it, and laid out after the pixels of
-    // the large sizes it would bring their memory pages in with it.
-    out << "// Made by IconPixels from the icon's PNG files at build time.\n"
-           "#include \"windows/IconPixels.h\"\n\nconst int kIconSizeCount = "
-        << argc - 3 << ";\n\nnamespace {\n";
     QStringList table;
+    QStringList pixelArrays;
+    bool asPixels = true;
     for (int arg = 3; arg < argc; ++arg) {
+        if (QByteArray(argv[arg]) == "--") {
+            asPixels = false;
+            continue;
+        }
         const int size = QByteArray(argv[arg]).toInt();
+        if (!asPixels) {
+            table << QStringLiteral("{%1, nullptr}").arg(size);
+            continue;
+        }
         const QString file =
             QStringLiteral("%1/zodara-%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
         const QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32);
@@ -37,18 +45,24 @@ int main(int argc, char* argv[])
                          size);
             return 1;
         }
-        out << "const std::uint32_t kIcon" << size << "[] = {";
+        QString pixels = QStringLiteral("const std::uint32_t kIcon%1[] = {").arg(size);
         for (int y = 0; y < size; ++y) {
             const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
             for (int x = 0; x < size; ++x) {
-                out << ((x % 8) ? " " : "\n    ") << "0x" << QString::number(line[x], 16) << "u,";
+                pixels += ((x % 8) ? QStringLiteral(" ") : QStringLiteral("\n    "))
+                    + QStringLiteral("0x%1u,").arg(line[x], 0, 16);
             }
         }
-        out << "\n};\n";
+        pixelArrays << pixels + QStringLiteral("\n};\n");
         table << QStringLiteral("{%1, kIcon%1}").arg(size);
     }
-    out << "} // namespace\n\nconst IconPixels kIconSizes[] = {" << table.join(QStringLiteral(", "))
-        << "};\n";
+    // The count ahead of the pixels: the start-up reads it, and laid out after the pixels it
+    // would bring their memory pages in with it.
+    out << "// Made by IconPixels from the icon's PNG files at build time.\n"
+           "#include \"windows/IconPixels.h\"\n\nconst int kIconSizeCount = "
+        << table.size() << ";\n\nnamespace {\n"
+        << pixelArrays.join(QString()) << "} // namespace\n\nconst IconPixels kIconSizes[] = {"
+        << table.join(QStringLiteral(", ")) << "};\n";
     out.flush();
     return output.error() == QFile::NoError ? 0 : 1;
 }

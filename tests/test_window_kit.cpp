@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include "windows/ApplicationLook.h"
 #include "windows/EtchedFrame.h"
 #include "windows/MessageBoxes.h"
 
@@ -86,6 +87,7 @@ private slots:
 
     void messageBoxIconsAreSharp_data();
     void messageBoxIconsAreSharp();
+    void programIconHasEverySizeTheScreenAsksFor();
 
     void scrollBarArrowsStandOut_data();
     void scrollBarArrowsStandOut();
@@ -570,6 +572,28 @@ void TestWindowKit::scrollBarsShowTheirEdgeLine()
         face - edge >= 40,
         qPrintable(
             QStringLiteral("edge %1 beside face %2 at scale %3").arg(edge).arg(face).arg(ratio)));
+}
+
+// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt): the small sizes are compiled-in pixels,
+// the large ones PNG files read from the artwork only on a scaled screen.
+void TestWindowKit::programIconHasEverySizeTheScreenAsksFor()
+{
+    const QIcon icon = ProgramIcon();
+    QList<int> sizes;
+    for (const QSize size : icon.availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        sizes << size.width();
+        const QImage drawn(QStringLiteral(ZODARA_ICONS "/zodara-%1.png").arg(size.width()));
+        QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+    std::sort(sizes.begin(), sizes.end());
+    // Title bars ask for up to 64 pixels at 100 %, and as many more device pixels when scaled.
+    const int largestWanted = qCeil(64 * qApp->devicePixelRatio());
+    const QList<int> expected = {16, 22, 24, 32, 48, 64, 128, 256};
+    const auto enough = std::find_if(expected.begin(), expected.end(),
+                                     [&](int size) { return size >= largestWanted; });
+    QCOMPARE(sizes, QList<int>(expected.begin(), enough + 1));
 }
 
 QTEST_MAIN(TestWindowKit)

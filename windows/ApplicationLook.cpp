@@ -1,5 +1,6 @@
 #include "windows/ApplicationLook.h"
 
+#include "resources/Artwork.h"
 #include "windows/FocusRing.h"
 #include "windows/IconPixels.h"
 #include "windows/Look.h"
@@ -10,18 +11,30 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResource>
 #include <QScrollBar>
 #include <QStyleFactory>
 
 #include <cmath>
 
-// The pictures and icons are compiled into this static library and must be registered once.
-static void RegisterResources()
+void RegisterArtwork()
 {
-    Q_INIT_RESOURCE(resources);
+    static const bool registered = QResource::registerResource(kArtwork);
+    Q_UNUSED(registered);
 }
 
 namespace {
+
+// A size of the icon, from its pixels or, for a large size, from its PNG file.
+QPixmap IconPicture(const IconPixels& icon)
+{
+    if (!icon.pixels) {
+        RegisterArtwork();
+        return QPixmap(QStringLiteral(":/icons/zodara-%1.png").arg(icon.size));
+    }
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size,
+                                     icon.size, QImage::Format_ARGB32));
+}
 
 // Fusion, because it draws buttons and frames in the colours the windows give them on every
 // desktop; with scroll bars drawn from a whole device pixel. On a screen scaled by a fraction a
@@ -53,7 +66,6 @@ public:
 
 void PrepareApplicationLook()
 {
-    RegisterResources();
     if (!dynamic_cast<ProgramStyle*>(QApplication::style())) {
         QApplication::setStyle(new ProgramStyle);
     }
@@ -74,15 +86,14 @@ QIcon ProgramIcon()
     // many more device pixels on a scaled screen. Every size held is decoded and handed to the
     // window manager with each window, so sizes beyond what the screens can use would only
     // take memory; the installed theme icon serves anything larger. Built once: the windows
-    // share its pictures, which are pixels compiled into the program: nothing to decode.
+    // share its pictures, which up to 64 pixels are compiled into the program: at 100 % nothing
+    // is decoded.
     static const QIcon icon = [] {
         const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
         QIcon sizes;
         for (int index = 0; index < kIconSizeCount; ++index) {
             const IconPixels& icon = kIconSizes[index];
-            sizes.addPixmap(
-                QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size,
-                                          icon.size, QImage::Format_ARGB32)));
+            sizes.addPixmap(IconPicture(icon));
             if (icon.size >= largestWanted) {
                 break;
             }

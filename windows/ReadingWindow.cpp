@@ -2,6 +2,7 @@
 
 #include "engine/Reading.h"
 #include "windows/AboutWindow.h"
+#include "windows/ApplicationLook.h"
 #include "windows/Buttons.h"
 #include "windows/EtchedFrame.h"
 #include "windows/FixedWindow.h"
@@ -22,9 +23,11 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A reading picture's resource name, without the ".jpg" or "@2x.jpg" that follows.
+// A reading picture's resource name, without the ".jpg" or "@2x.jpg" that follows; the pictures
+// are readable from the first call on.
 QString PictureName(int pictureIndex)
 {
+    RegisterArtwork();
     return QStringLiteral(":/pictures/sabian-%1").arg(pictureIndex);
 }
 
