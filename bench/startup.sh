@@ -3,7 +3,8 @@
 # openbox, a private home). Alternating runs of Zodara and of two floors (bench/minimal_window):
 # the fair floor, a Qt Widgets window with a menu bar, three labels, a text box and a button,
 # and a bare window of the same size. It reports
-#   - wall time from exec to the main window mapped, and the memory in use then (VmRSS);
+#   - wall time from exec to the main window mapped (the window manager mapping its frame, as
+#     xev reports it), and the memory in use then (VmRSS);
 #   - the instructions counted by valgrind's callgrind up to the mapped window plus two idle
 #     seconds: unlike the timings, they hardly move on a busy machine;
 #   - the time from the end of the three-second pause to the reading window on the screen;
@@ -16,23 +17,47 @@ runs="${2:-15}"
 floor="$build/bench/minimal_window"
 . "$(dirname "$0")/../tests/e2e/lib.sh" "$build/zodara"
 
-# Polled in a tight loop: xdotool's own --sync looks only every half second.
-wait_visible() { until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do :; done; }
+# Writes to the file $1, one line for every window the window manager maps on the desktop, the
+# microsecond this shell read of it, as xev reports it on the root window. Waiting on the X
+# server, rather than asking it again and again, takes no processor time from the program being
+# timed. Sets MAP_WATCHER; stop_watching_maps ends it.
+watch_maps() {
+    : >"$1"
+    (trap - TERM; stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
+        [[ $line == MapNotify* ]] && echo "${EPOCHREALTIME/./}" >>"$1"
+    done) &
+    MAP_WATCHER=$!
+    # xev selects the events before it prints anything; it is given time to start.
+    sleep 0.3
+}
+stop_watching_maps() {
+    pkill -P "$MAP_WATCHER"
+    wait "$MAP_WATCHER" 2>/dev/null
+}
 
-# Appends "milliseconds rss_kib" to the file $1 for one start of the program $2 whose window is
-# titled $3 (further arguments go to the program).
+# The first time in the file $1 after the microsecond $2, once there is one.
+first_map_after() {
+    local mapped
+    until mapped=$(awk -v start="$2" '$1 > start {print $1; exit}' "$1") && [ -n "$mapped" ]; do
+        sleep 0.002
+    done
+    echo "$mapped"
+}
+
+# Appends "milliseconds rss_kib" to the file $1 for one start of the program $2 (further
+# arguments go to it): from exec to its window mapped, and the memory in use then. The maps are
+# watched in $STARTUP_MAPS.
 measure() {
-    local results="$1" program="$2" title="$3" start end pid rss
-    shift 3
-    start=$(date +%s%N)
+    local results="$1" program="$2" start mapped pid rss
+    shift 2
+    start=${EPOCHREALTIME/./}
     "$program" "$@" >/dev/null 2>&1 &
     pid=$!
-    wait_visible "^$title\$"
-    end=$(date +%s%N)
+    mapped=$(first_map_after "$STARTUP_MAPS" "$start")
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null
-    echo "$(( (end - start) / 1000000 )) $rss" >>"$results"
+    echo "$(( (mapped - start) / 1000 )) $rss" >>"$results"
 }
 
 # Instructions (millions) that a program runs until its window titled $1 is mapped, and for two
@@ -57,18 +82,14 @@ instructions() {
 # an xdotool already running, and the window's coming up is the window manager mapping its frame,
 # as xev reports it on the root window, both timed by this shell's clock.
 pause_to_reading() {
-    local results="$1" main start end maps="$E2E_DIR/maps.txt" watcher clicker
+    local results="$1" main start end maps="$E2E_DIR/maps.txt" clicker
     start_zodara
     wait_window "$ZPID" "$CAPTION" 438
     main=$WIN
     wait_active "$main"
     xdotool type JOHN
     point_twips "$main" 4635 3337 3487
-    : >"$maps"
-    (trap - TERM; stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
-        [[ $line == MapNotify* ]] && echo "${EPOCHREALTIME/./}" >>"$maps"
-    done) &
-    watcher=$!
+    watch_maps "$maps"
     coproc CLICKER { xdotool -; }
     clicker=$CLICKER_PID
     sleep 0.3
@@ -76,10 +97,9 @@ pause_to_reading() {
     echo "click 1" >&"${CLICKER[1]}"
     wait_for 10 "the reading window" find_window "$ZPID" "$CAPTION" 680 >/dev/null
     exec {CLICKER[1]}>&-
-    pkill -P "$watcher"
-    wait "$watcher" 2>/dev/null
+    stop_watching_maps
     wait "$clicker" 2>/dev/null
-    end=$(awk -v start="$start" '$1 > start + 2000000 {print $1; exit}' "$maps")
+    end=$(first_map_after "$maps" $((start + 2000000)))
     echo "$(( (end - start) / 1000 - 3000 ))" >>"$results"
     kill -TERM "$ZPID"
     wait_ended "$ZPID"
@@ -101,16 +121,19 @@ zodara="$E2E_DIR/zodara.txt" fair="$E2E_DIR/fair.txt" bare="$E2E_DIR/bare.txt"
 # runs first, straight after the previous round's last.
 measure_one() {
     case "$1" in
-    0) measure "$zodara" "$ZODARA" "$CAPTION" ;;
-    1) measure "$fair" "$floor" "Minimal window" --fair ;;
-    2) measure "$bare" "$floor" "Minimal window" ;;
+    0) measure "$zodara" "$ZODARA" ;;
+    1) measure "$fair" "$floor" --fair ;;
+    2) measure "$bare" "$floor" ;;
     esac
 }
+STARTUP_MAPS="$E2E_DIR/startup-maps.txt"
+watch_maps "$STARTUP_MAPS"
 for round in $(seq 0 $((runs - 1))); do
     for step in 0 1 2; do
         measure_one $(((round + step) % 3))
     done
 done
+stop_watching_maps
 zt=$(median "$zodara" 1) zm=$(median "$zodara" 2)
 ft=$(median "$fair" 1) fm=$(median "$fair" 2)
 bt=$(median "$bare" 1) bm=$(median "$bare" 2)
