@@ -5,11 +5,17 @@
 #include <QFile>
 #include <QStringList>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QFileInfo>
+#include <QLockFile>
 #endif
 
 namespace {
@@ -79,19 +85,103 @@ QStringList LockPaths()
 
 } // namespace
 
+#ifdef Q_OS_UNIX
+// A lock held with flock on an open file. The system lets go of it when the process ends, however
+// it ends, so no lock is ever stale; and it lives in the kernel alone, so nothing is written to
+// disk. (QLockFile forces its file to disk, which made every start wait for a disk write per
+// place: a millisecond or two on a quiet disk, tens on a busy one.) A copy that ends removes its
+// file while it still holds the lock; so a lock counts only on the file that still bears the
+// name, or two copies could each hold one on a file of their own.
+class SingleInstance::HeldLock {
+public:
+    enum class Result { Held, HeldByAnother, NoPlace };
+
+    static Result Take(const QString& path, std::unique_ptr<HeldLock>& lock)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        for (;;) {
+            const int file = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                                    S_IRUSR | S_IWUSR);
+            if (file < 0) {
+                return Result::NoPlace;
+            }
+            if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+                const bool busy = errno == EWOULDBLOCK;
+                ::close(file);
+                return busy ? Result::HeldByAnother : Result::NoPlace;
+            }
+            if (IsStillNamed(file, name)) {
+                lock.reset(new HeldLock(file, name));
+                return Result::Held;
+            }
+            // The copy that held it removed the file meanwhile: try the name again.
+            ::close(file);
+        }
+    }
+
+    ~HeldLock()
+    {
+        ::unlink(name_.constData());
+        ::close(file_);
+    }
+
+private:
+    HeldLock(int file, QByteArray name) : file_(file), name_(std::move(name)) {}
+
+    static bool IsStillNamed(int file, const QByteArray& name)
+    {
+        struct stat held = {};
+        struct stat named = {};
+        return ::fstat(file, &held) == 0 && ::lstat(name.constData(), &named) == 0
+            && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
+    int file_;
+    QByteArray name_;
+};
+#else
+class SingleInstance::HeldLock {
+public:
+    enum class Result { Held, HeldByAnother, NoPlace };
+
+    static Result Take(const QString& path, std::unique_ptr<HeldLock>& lock)
+    {
+        auto held = std::make_unique<HeldLock>(path);
+        // Any lock whose holder is no longer alive is stale at once, whatever its age.
+        held->file_.setStaleLockTime(0);
+        if (held->file_.tryLock(0)) {
+            lock = std::move(held);
+            return Result::Held;
+        }
+        return held->file_.error() == QLockFile::LockFailedError ? Result::HeldByAnother
+                                                                 : Result::NoPlace;
+    }
+
+    explicit HeldLock(const QString& path) : file_(path) {}
+
+private:
+    QLockFile file_;
+};
+#endif
+
+SingleInstance::SingleInstance() = default;
+SingleInstance::~SingleInstance() = default;
+
 SingleInstance::Outcome SingleInstance::Claim()
 {
     for (const QString& path : LockPaths()) {
-        auto lock = std::make_unique<QLockFile>(path);
-        // Any lock whose holder is no longer alive is stale at once, whatever its age.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
+        std::unique_ptr<HeldLock> lock;
+        switch (HeldLock::Take(path, lock)) {
+        case HeldLock::Result::Held:
             locks_.push_back(std::move(lock));
-        } else if (lock->error() == QLockFile::LockFailedError) {
+            break;
+        case HeldLock::Result::HeldByAnother:
             locks_.clear();
             return Outcome::AlreadyRunning;
+        case HeldLock::Result::NoPlace:
+            // This place cannot hold a lock (read-only, full): the others still guard.
+            break;
         }
-        // Otherwise this place cannot hold a lock (read-only, full): the others still guard.
     }
     return locks_.empty() ? Outcome::Unguarded : Outcome::First;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLockFile>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -16,6 +16,11 @@ public:
         Unguarded,      // no place could hold a lock: run without the rule
     };
 
+    SingleInstance();
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
     // Claims a lock in every place where one can live: the user's runtime folder when it is
     // the user's own and closed to others, and a folder of the same kind in the temporary
     // folder, named after the user's id (made when missing). Two copies started with different
@@ -23,6 +28,8 @@ public:
     // (read-only, not the user's) is passed over.
     Outcome Claim();
 
+    class HeldLock;
+
 private:
-    std::vector<std::unique_ptr<QLockFile>> locks_;
+    std::vector<std::unique_ptr<HeldLock>> locks_;
 };
