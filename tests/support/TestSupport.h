@@ -77,7 +77,7 @@ private:
     int polls_ = 0;
 };
 
-// Applies the program's look (fonts, style, resources) as start-up does.
+// Applies the program's look (fonts, style, icon) as start-up does.
 void PrepareTestApplication();
 
 // A page of the maker's site as the site expects it: the product folder, "ssd.php?page=" and
