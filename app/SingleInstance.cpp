@@ -83,6 +83,13 @@ QStringList LockPaths()
     return paths;
 }
 
+// What trying to take the lock in one place came to.
+enum class LockResult {
+    Held,
+    HeldByAnother, // a live copy holds it
+    NoPlace,       // the place cannot hold a lock (read-only, full)
+};
+
 } // namespace
 
 #ifdef Q_OS_UNIX
@@ -94,25 +101,23 @@ QStringList LockPaths()
 // name, or two copies could each hold one on a file of their own.
 class SingleInstance::HeldLock {
 public:
-    enum class Result { Held, HeldByAnother, NoPlace };
-
-    static Result Take(const QString& path, std::unique_ptr<HeldLock>& lock)
+    static LockResult Take(const QString& path, std::unique_ptr<HeldLock>& lock)
     {
         const QByteArray name = QFile::encodeName(path);
         for (;;) {
             const int file = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
                                     S_IRUSR | S_IWUSR);
             if (file < 0) {
-                return Result::NoPlace;
+                return LockResult::NoPlace;
             }
             if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
                 const bool busy = errno == EWOULDBLOCK;
                 ::close(file);
-                return busy ? Result::HeldByAnother : Result::NoPlace;
+                return busy ? LockResult::HeldByAnother : LockResult::NoPlace;
             }
             if (IsStillNamed(file, name)) {
                 lock.reset(new HeldLock(file, name));
-                return Result::Held;
+                return LockResult::Held;
             }
             // The copy that held it removed the file meanwhile: try the name again.
             ::close(file);
@@ -142,19 +147,17 @@ private:
 #else
 class SingleInstance::HeldLock {
 public:
-    enum class Result { Held, HeldByAnother, NoPlace };
-
-    static Result Take(const QString& path, std::unique_ptr<HeldLock>& lock)
+    static LockResult Take(const QString& path, std::unique_ptr<HeldLock>& lock)
     {
         auto held = std::make_unique<HeldLock>(path);
         // Any lock whose holder is no longer alive is stale at once, whatever its age.
         held->file_.setStaleLockTime(0);
         if (held->file_.tryLock(0)) {
             lock = std::move(held);
-            return Result::Held;
+            return LockResult::Held;
         }
-        return held->file_.error() == QLockFile::LockFailedError ? Result::HeldByAnother
-                                                                 : Result::NoPlace;
+        return held->file_.error() == QLockFile::LockFailedError ? LockResult::HeldByAnother
+                                                                 : LockResult::NoPlace;
     }
 
     explicit HeldLock(const QString& path) : file_(path) {}
@@ -172,14 +175,14 @@ SingleInstance::Outcome SingleInstance::Claim()
     for (const QString& path : LockPaths()) {
         std::unique_ptr<HeldLock> lock;
         switch (HeldLock::Take(path, lock)) {
-        case HeldLock::Result::Held:
+        case LockResult::Held:
             locks_.push_back(std::move(lock));
             break;
-        case HeldLock::Result::HeldByAnother:
+        case LockResult::HeldByAnother:
             locks_.clear();
             return Outcome::AlreadyRunning;
-        case HeldLock::Result::NoPlace:
-            // This place cannot hold a lock (read-only, full): the others still guard.
+        case LockResult::NoPlace:
+            // The other places still guard.
             break;
         }
     }

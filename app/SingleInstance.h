@@ -28,8 +28,7 @@ public:
     // (read-only, not the user's) is passed over.
     Outcome Claim();
 
-    class HeldLock;
-
 private:
+    class HeldLock;
     std::vector<std::unique_ptr<HeldLock>> locks_;
 };
