@@ -326,6 +326,15 @@ point_twips() {
 }
 pointer_at() { xdotool getmouselocation 2>/dev/null | grep -q "^x:$1 y:$2 "; }
 
+# Puts TEXT on the clipboard, held by another program, and waits until it is served: xclip takes
+# the clipboard only once it has gone to the background, and a paste before that finds the
+# clipboard empty.  fill_clipboard TEXT
+fill_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i
+    wait_for 5 "xclip to hold the clipboard" clipboard_holds "$1"
+}
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
 # ---------------------------------------------------------------------------------------------
 # The browser's record
 

@@ -92,7 +92,7 @@ step "an over-long friend's name is refused with a message and stays in its box"
 # From the submit button, which the click left with the focus, Tab goes to the e-mail, the
 # friend's e-mail and then the friend's name.
 long_name=$(printf 'N%.0s' $(seq 10000))
-printf '%s' "$long_name" | xclip -selection clipboard -i
+fill_clipboard "$long_name"
 press Tab Tab Tab ctrl+a ctrl+v
 press alt+n
 wait_message_box "$ZPID"
@@ -103,8 +103,8 @@ wait_for 10 "the message box to close" no_message_box "$ZPID"
 expect_no_further_address
 wait_active "$exit_screen"
 press Tab Tab Tab ctrl+a ctrl+c
-kept() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$long_name" ]; }
-wait_for 5 "the friend's name box to hold all 10,000 characters pasted" kept
+wait_for 5 "the friend's name box to hold all 10,000 characters pasted" \
+    clipboard_holds "$long_name"
 
 step "Exit ends the program"
 press alt+x

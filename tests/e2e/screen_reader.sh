@@ -178,7 +178,7 @@ enter_box "Your Email Address text" ann@example.org
 enter_box "Friend's Email Address text" bob@example.org
 enter_box "Friend's Name text"
 long_name=$(printf 'N%.0s' $(seq 10000))
-printf '%s' "$long_name" | xclip -selection clipboard -i
+fill_clipboard "$long_name"
 press ctrl+v
 
 step "the over-long friend's name is refused with a message, and kept"
@@ -192,8 +192,8 @@ expect_no_further_address
 wait_active "$exit_screen"
 # Keys a little apart, as a user presses them: each goes to Orca first and then to the program.
 xdotool key --delay 300 Tab Tab Tab ctrl+a ctrl+c
-kept() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$long_name" ]; }
-wait_for 5 "the friend's name box to hold all 10,000 characters pasted" kept
+wait_for 5 "the friend's name box to hold all 10,000 characters pasted" \
+    clipboard_holds "$long_name"
 listen
 press Tab
 hear "Your Message text"
