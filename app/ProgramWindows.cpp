@@ -1,7 +1,7 @@
 #include "app/ProgramWindows.h"
 
+#include "kit/FixedWindow.h"
 #include "windows/ExitScreen.h"
-#include "windows/FixedWindow.h"
 #include "windows/ReadingWindow.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include "app/EndOnSignal.h"
 #include "app/UpdateReminder.h"
 #include "engine/RandomGenerator.h"
-#include "windows/ApplicationLook.h"
-#include "windows/Banners.h"
-#include "windows/FixedWindow.h"
+#include "kit/ApplicationLook.h"
+#include "kit/Banners.h"
+#include "kit/FixedWindow.h"
+#include "kit/MessageBoxes.h"
 #include "windows/MainWindow.h"
-#include "windows/MessageBoxes.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 
 #include "app/ProgramWindows.h"
 #include "app/SettingsStore.h"
+#include "kit/MessageBoxes.h"
 #include "web/WebPages.h"
-#include "windows/MessageBoxes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // Prints "readings N rss_kib" after the first reading and after the last.
 // Usage: reading_memory [READINGS]   (default 300)
 #include "app/ProgramWindows.h"
-#include "windows/ApplicationLook.h"
-#include "windows/FixedWindow.h"
+#include "kit/ApplicationLook.h"
+#include "kit/FixedWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     // The count ahead of the pixels: the start-up reads it, and laid out after the pixels it
     // would bring their memory pages in with it.
     out << "// Made by IconPixels from the icon's PNG files at build time.\n"
-           "#include \"windows/IconPixels.h\"\n\nconst int kIconSizeCount = "
+           "#include \"kit/IconPixels.h\"\n\nconst int kIconSizeCount = "
         << table.size() << ";\n\nnamespace {\n"
         << pixelArrays.join(QString()) << "} // namespace\n\nconst IconPixels kIconSizes[] = {"
         << table.join(QStringLiteral(", ")) << "};\n";

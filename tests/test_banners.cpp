@@ -5,7 +5,7 @@
 
 #include "app/ProgramWindows.h"
 #include "engine/RandomGenerator.h"
-#include "windows/Banners.h"
+#include "kit/Banners.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 

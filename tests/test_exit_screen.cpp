@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 #include "engine/RandomGenerator.h"
+#include "kit/EtchedFrame.h"
 #include "web/TellAFriend.h"
 #include "web/TextRules.h"
 #include "web/WebPages.h"
-#include "windows/EtchedFrame.h"
 #include "windows/ExitScreen.h"
 
 #include <QAccessible>

@@ -5,9 +5,9 @@
 
 #include "TestSupport.h"
 
-#include "windows/ApplicationLook.h"
-#include "windows/EtchedFrame.h"
-#include "windows/MessageBoxes.h"
+#include "kit/ApplicationLook.h"
+#include "kit/EtchedFrame.h"
+#include "kit/MessageBoxes.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

@@ -1,10 +1,10 @@
 #include "windows/AboutWindow.h"
 
-#include "windows/ApplicationLook.h"
-#include "windows/Buttons.h"
-#include "windows/FixedWindow.h"
-#include "windows/Labels.h"
-#include "windows/Taskbar.h"
+#include "kit/ApplicationLook.h"
+#include "kit/Buttons.h"
+#include "kit/FixedWindow.h"
+#include "kit/Labels.h"
+#include "kit/Taskbar.h"
 
 #include <QFrame>
 #include <QPushButton>

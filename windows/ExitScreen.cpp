@@ -1,15 +1,15 @@
 #include "windows/ExitScreen.h"
 
 #include "engine/RandomGenerator.h"
+#include "kit/AccessibleRole.h"
+#include "kit/ApplicationLook.h"
+#include "kit/Buttons.h"
+#include "kit/EtchedFrame.h"
+#include "kit/FixedWindow.h"
+#include "kit/Labels.h"
+#include "kit/MessageBoxes.h"
 #include "web/TextRules.h"
 #include "web/WebPages.h"
-#include "windows/AccessibleRole.h"
-#include "windows/ApplicationLook.h"
-#include "windows/Buttons.h"
-#include "windows/EtchedFrame.h"
-#include "windows/FixedWindow.h"
-#include "windows/Labels.h"
-#include "windows/MessageBoxes.h"
 #include "windows/MultiLineTextBox.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Reading.h"
-#include "windows/Banners.h"
+#include "kit/Banners.h"
 
 #include <QMainWindow>
 #include <QPointer>

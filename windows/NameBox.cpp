@@ -1,6 +1,6 @@
 #include "windows/NameBox.h"
 
-#include "windows/ApplicationLook.h"
+#include "kit/ApplicationLook.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,12 +1,12 @@
 #include "windows/ReadingWindow.h"
 
 #include "engine/Reading.h"
+#include "kit/ApplicationLook.h"
+#include "kit/Buttons.h"
+#include "kit/EtchedFrame.h"
+#include "kit/FixedWindow.h"
+#include "kit/HelpMenus.h"
 #include "windows/AboutWindow.h"
-#include "windows/ApplicationLook.h"
-#include "windows/Buttons.h"
-#include "windows/EtchedFrame.h"
-#include "windows/FixedWindow.h"
-#include "windows/HelpMenus.h"
 #include "windows/InterpretationBox.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/Banners.h"
+#include "kit/Banners.h"
 
 #include <QMainWindow>
 #include <QPixmap>

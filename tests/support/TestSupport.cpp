@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "engine/Reading.h"
+#include "kit/ApplicationLook.h"
 #include "web/WebPages.h"
-#include "windows/ApplicationLook.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/Look.h"
+#include "kit/Look.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "windows/FocusRing.h"
+#include "kit/FocusRing.h"
 
-#include "windows/Look.h"
+#include "kit/Look.h"
 
 #include <QFocusFrame>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "windows/HelpMenus.h"
+#include "kit/HelpMenus.h"
 
 #include "web/WebPages.h"
 

@@ -1,9 +1,9 @@
-#include "windows/ApplicationLook.h"
+#include "kit/ApplicationLook.h"
 
+#include "kit/FocusRing.h"
+#include "kit/IconPixels.h"
+#include "kit/Look.h"
 #include "resources/Artwork.h"
-#include "windows/FocusRing.h"
-#include "windows/IconPixels.h"
-#include "windows/Look.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "windows/AccessibleRole.h"
+#include "kit/AccessibleRole.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

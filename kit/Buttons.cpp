@@ -1,4 +1,4 @@
-#include "windows/Buttons.h"
+#include "kit/Buttons.h"
 
 #include <QKeyEvent>
 #include <QPointer>

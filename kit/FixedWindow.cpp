@@ -1,7 +1,7 @@
-#include "windows/FixedWindow.h"
+#include "kit/FixedWindow.h"
 
-#include "windows/ApplicationLook.h"
-#include "windows/Look.h"
+#include "kit/ApplicationLook.h"
+#include "kit/Look.h"
 
 #include <QGuiApplication>
 #include <QLayout>

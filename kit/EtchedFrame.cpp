@@ -1,4 +1,4 @@
-#include "windows/EtchedFrame.h"
+#include "kit/EtchedFrame.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "windows/Banners.h"
+#include "kit/Banners.h"
 
 #include "engine/RandomGenerator.h"
 #include "web/WebPages.h"

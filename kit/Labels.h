@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/Look.h"
 #include "web/WebPages.h"
-#include "windows/Look.h"
 
 #include <QLabel>
 

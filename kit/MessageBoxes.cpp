@@ -1,4 +1,4 @@
-#include "windows/MessageBoxes.h"
+#include "kit/MessageBoxes.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "windows/Look.h"
+#include "kit/Look.h"
 
 #include <QFontDatabase>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/Labels.h"
+#include "kit/Labels.h"
 
 // The promotional banners of the main and the reading window: a header banner for the
 // community site and two footer banners, co-brand and fully-branded, on one spot. Only the

@@ -1,4 +1,4 @@
-#include "windows/Taskbar.h"
+#include "kit/Taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

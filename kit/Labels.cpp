@@ -1,4 +1,4 @@
-#include "windows/Labels.h"
+#include "kit/Labels.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
