@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
-#include <vector>
 
-// The rule that only one copy of the program runs per user, held by lock files for as long as
-// the process lives. A lock left by a crashed or killed copy is recognised as stale and taken
-// over; of two copies starting at once exactly one gets it.
+class QSocketNotifier;
+
+// The rule that only one copy of the program runs per user, held for as long as the process
+// lives by a listening socket in Linux's abstract namespace, named after the program and the
+// user's id. No environment variable moves the name and nothing is written to disk; the kernel
+// frees the name however the holder ends, so no lock is ever stale; and binding it is atomic, so
+// of two copies starting at once exactly one gets it.
 class SingleInstance final {
 public:
     enum class Outcome {
-        First,          // this copy holds the lock
-        AlreadyRunning, // another live copy holds it
-        Unguarded,      // no place could hold a lock: run without the rule
+        First,          // this copy holds the name
+        AlreadyRunning, // another live copy of this user holds it
+        Unguarded,      // the name is held by another user, or cannot be had: run without the rule
     };
 
     SingleInstance();
@@ -21,14 +22,13 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Claims a lock in every place where one can live: the user's runtime folder when it is
-    // the user's own and closed to others, and a folder of the same kind in the temporary
-    // folder, named after the user's id (made when missing). Two copies started with different
-    // runtime folders, or none, still meet in the second place; a place that cannot hold a lock
-    // (read-only, not the user's) is passed over.
+    // Takes the name when it is free. When it is taken, asks the holder who it is: any user can
+    // bind a name in the abstract namespace, and someone else's copy (or someone squatting the
+    // name) never keeps this user from the program.
     Outcome Claim();
 
 private:
-    class HeldLock;
-    std::vector<std::unique_ptr<HeldLock>> locks_;
+    int socket_ = -1;
+    // Accepts and closes at once the connections of later copies asking who holds the name.
+    std::unique_ptr<QSocketNotifier> askers_;
 };

@@ -1,15 +1,19 @@
+// Copies of the program started side by side, with the lock probe standing in for the program.
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -48,7 +52,7 @@ public:
         }
         return QString::fromLatin1(process_.readLine()).trimmed();
     }
-    bool stillRunning() { return !process_.waitForFinished(200); }
+    bool running() const { return process_.state() == QProcess::Running; }
     // Ends the probe the way a closing program ends: normally, lock released.
     bool end()
     {
@@ -63,53 +67,6 @@ public:
     }
 private:
     QProcess process_;
-};
-
-// A folder of mode 0700 that nobody can write into while this object lives, not even the
-// superuser, who writes into a folder of mode 0500 all the same: as root it is marked immutable
-// (as `chattr +i` does); for anyone else its mode becomes 0500.
-class ReadOnlyFolder final {
-public:
-    explicit ReadOnlyFolder(const QString& path) : path_(path)
-    {
-        if (::geteuid() != 0) {
-            ready_ = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-            return;
-        }
-        immutable_ = SetImmutable(true);
-        ready_ = immutable_;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (immutable_) {
-            SetImmutable(false);
-        } else {
-            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-    }
-    // False when the file system or the test's rights allow no read-only folder.
-    bool ready() const { return ready_; }
-
-private:
-    bool SetImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) {
-            return false;
-        }
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    QString path_;
-    bool immutable_ = false;
-    bool ready_ = false;
 };
 
 QString RunOnce(const QProcessEnvironment& environment)
@@ -130,18 +87,13 @@ private slots:
     void secondStartFindsTheFirstRunning();
     void startAfterTheFirstEndedRunsNormally();
     void lockOfAKilledCopyIsTakenOver();
-    void unusableRuntimeFolderNeverBlocksAStart_data();
-    void unusableRuntimeFolderNeverBlocksAStart();
     void ofTenSimultaneousStartsExactlyOneIsFirst();
     void oneCopyPerUserWhateverTheEnvironment_data();
     void oneCopyPerUserWhateverTheEnvironment();
+    void nameHeldByAnotherNeverKeepsTheUserOut_data();
+    void nameHeldByAnotherNeverKeepsTheUserOut();
 
 private:
-    QString lockPath() const
-    {
-        return QDir(runtime_->path()).filePath(QStringLiteral("zodara.lock"));
-    }
-
     std::unique_ptr<QTemporaryDir> runtime_;
     std::unique_ptr<QTemporaryDir> temp_;
     QProcessEnvironment environment_;
@@ -156,12 +108,15 @@ void TestSingleInstance::init()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
-    // Any fallback to the temporary folder stays inside this test as well.
     environment_.insert(QStringLiteral("TMPDIR"), temp_->path());
 }
 
 void TestSingleInstance::cleanup()
 {
+    // Nothing is ever written for the lock.
+    QCOMPARE(QDir(runtime_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(temp_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     runtime_.reset();
     temp_.reset();
 }
@@ -171,11 +126,10 @@ void TestSingleInstance::secondStartFindsTheFirstRunning()
     Probe first(environment_);
     first.start();
     QCOMPARE(first.outcome(), QStringLiteral("first"));
-    QVERIFY(QFile::exists(lockPath()));
 
     QCOMPARE(RunOnce(environment_), QStringLiteral("running"));
     QCOMPARE(RunOnce(environment_), QStringLiteral("running"));
-    QVERIFY(first.stillRunning());
+    QVERIFY(first.running());
 }
 
 void TestSingleInstance::startAfterTheFirstEndedRunsNormally()
@@ -197,51 +151,12 @@ void TestSingleInstance::lockOfAKilledCopyIsTakenOver()
     first.start();
     QCOMPARE(first.outcome(), QStringLiteral("first"));
     QVERIFY(first.killHard());
-    QVERIFY(QFile::exists(lockPath())); // left behind by the killed copy
 
     Probe next(environment_);
     next.start();
     QCOMPARE(next.outcome(), QStringLiteral("first"));
     // The lock taken over guards as any other.
     QCOMPARE(RunOnce(environment_), QStringLiteral("running"));
-}
-
-void TestSingleInstance::unusableRuntimeFolderNeverBlocksAStart_data()
-{
-    QTest::addColumn<bool>("tempUsable");
-    QTest::addColumn<QString>("firstOutcome");
-    QTest::addColumn<QString>("secondOutcome");
-    // The lock then moves to the temporary folder and still guards.
-    QTest::newRow("temporary folder usable") << true << "first"
-                                             << "running";
-    // No lock can be made anywhere: every copy runs, none is turned away.
-    QTest::newRow("temporary folder unusable too") << false << "unguarded"
-                                                   << "unguarded";
-}
-
-void TestSingleInstance::unusableRuntimeFolderNeverBlocksAStart()
-{
-    QFETCH(bool, tempUsable);
-    QFETCH(QString, firstOutcome);
-    QFETCH(QString, secondOutcome);
-    const QString plainFile = QDir(temp_->path()).filePath(QStringLiteral("plain-file"));
-    {
-        QFile file(plainFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QProcessEnvironment environment = environment_;
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), plainFile + QStringLiteral("/runtime"));
-    if (!tempUsable) {
-        // The file itself: a temporary folder that does not exist at all would make Qt fall back
-        // to a runtime folder at the root of the file system.
-        environment.insert(QStringLiteral("TMPDIR"), plainFile);
-    }
-
-    Probe first(environment);
-    first.start();
-    QCOMPARE(first.outcome(), firstOutcome);
-    QCOMPARE(RunOnce(environment), secondOutcome);
-    QVERIFY(!QFile::exists(lockPath()));
 }
 
 void TestSingleInstance::ofTenSimultaneousStartsExactlyOneIsFirst()
@@ -263,96 +178,114 @@ void TestSingleInstance::ofTenSimultaneousStartsExactlyOneIsFirst()
 
 void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment_data()
 {
-    // The runtime folder that each copy is given: "private" (the test's own, mode 0700),
-    // "another" (a second folder of the same kind), "read-only" (mode 0700, yet nothing can be
-    // written into it), "open" (writable by anyone, so not the user's own), "others" (another
-    // user's), "unmakeable" (a path under a plain file) or "none".
-    QTest::addColumn<QString>("firstRuntime");
-    QTest::addColumn<QString>("secondRuntime");
-    QTest::addColumn<bool>("userSet"); // whether USER names the user
+    // Three starts, each with its own runtime folder and temporary folder: "none" (the variable
+    // unset), "a" or "b" (folders of the user's own), "missing" (a folder that does not exist),
+    // "file" (a plain file) or "unmakeable" (a path under a plain file).
+    QTest::addColumn<QStringList>("runtimes");
+    QTest::addColumn<QStringList>("temps");
+    QTest::addColumn<bool>("userSet"); // whether USER and HOME name the user
 
-    QTest::newRow("read-only runtime folder of mode 0700") << "read-only"
-                                                           << "read-only" << true;
-    QTest::newRow("USER unset and no runtime folder") << "none"
-                                                      << "none" << false;
-    QTest::newRow("USER unset and a runtime folder that cannot be made") << "unmakeable"
-                                                                         << "unmakeable" << false;
-    QTest::newRow("USER unset and another user's runtime folder") << "others"
-                                                                  << "others" << false;
-    QTest::newRow("runtime folder open to others") << "open"
-                                                   << "open" << true;
-    QTest::newRow("different runtime folders") << "private"
-                                               << "another" << true;
-    QTest::newRow("a runtime folder, then none") << "private"
-                                                 << "none" << true;
-    QTest::newRow("no runtime folder, then one") << "none"
-                                                 << "private" << true;
+    // clang-format off
+    QTest::newRow("no runtime folder, three temporary folders, one missing") << QStringList{"none", "none", "none"} << QStringList{"a", "b", "missing"} << true;
+    QTest::newRow("no runtime folder, TMPDIR unset, a plain file or a folder") << QStringList{"none", "none", "none"} << QStringList{"none", "file", "a"} << true;
+    QTest::newRow("different runtime folders, then none") << QStringList{"a", "b", "none"} << QStringList{"a", "a", "a"} << true;
+    QTest::newRow("runtime folders that cannot be made") << QStringList{"unmakeable", "file", "missing"} << QStringList{"a", "b", "a"} << true;
+    QTest::newRow("USER and HOME unset") << QStringList{"none", "a", "none"} << QStringList{"a", "b", "missing"} << false;
+    // clang-format on
 }
 
 void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment()
 {
-    QFETCH(QString, firstRuntime);
-    QFETCH(QString, secondRuntime);
+    QFETCH(QStringList, runtimes);
+    QFETCH(QStringList, temps);
     QFETCH(bool, userSet);
 
     QTemporaryDir folders;
     QVERIFY(folders.isValid());
-    const auto makeFolder = [&](const char* name, QFile::Permissions permissions) {
-        const QString path = folders.filePath(QLatin1String(name));
-        QDir().mkpath(path);
-        QFile::setPermissions(path, permissions);
-        return path;
+    const QString a = folders.filePath(QStringLiteral("a"));
+    const QString b = folders.filePath(QStringLiteral("b"));
+    const QString file = folders.filePath(QStringLiteral("file"));
+    QVERIFY(QDir().mkdir(a) && QDir().mkdir(b));
+    QVERIFY(QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(b, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(WriteFileBytes(file, {}));
+    const QMap<QString, QString> places = {
+        {QStringLiteral("a"), a},
+        {QStringLiteral("b"), b},
+        {QStringLiteral("file"), file},
+        {QStringLiteral("missing"), folders.filePath(QStringLiteral("missing"))},
+        {QStringLiteral("unmakeable"), file + QStringLiteral("/runtime")},
     };
-    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    const QMap<QString, QString> runtimes = {
-        {QStringLiteral("private"), runtime_->path()},
-        {QStringLiteral("another"), makeFolder("another", owner)},
-        {QStringLiteral("read-only"), makeFolder("read-only", owner)},
-        {QStringLiteral("open"),
-         makeFolder("open",
-                    owner | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther
-                        | QFile::WriteGroup | QFile::ReadGroup | QFile::ExeGroup)},
-        {QStringLiteral("others"), folders.filePath(QStringLiteral("others"))},
-        {QStringLiteral("unmakeable"), folders.filePath(QStringLiteral("plain-file/runtime"))},
-    };
-    if (firstRuntime == QLatin1String("others") || secondRuntime == QLatin1String("others")) {
-        const QByteArray others = QFile::encodeName(makeFolder("others", owner));
-        if (::geteuid() != 0 || ::chown(others.constData(), 65534, 65534) != 0) {
-            QSKIP("only the superuser can give a folder to another user");
-        }
-    }
-    QFile plainFile(folders.filePath(QStringLiteral("plain-file")));
-    QVERIFY(plainFile.open(QIODevice::WriteOnly));
-    plainFile.close();
-    ReadOnlyFolder readOnly(runtimes.value(QStringLiteral("read-only")));
-    if (!readOnly.ready()) {
-        QSKIP("this file system allows no read-only folder to the test");
-    }
-
-    const auto environmentWith = [&](const QString& runtime) {
+    const auto environmentOf = [&](int start) {
         QProcessEnvironment environment = environment_;
-        if (runtime == QLatin1String("none")) {
-            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        } else {
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimes.value(runtime));
-        }
+        const auto place = [&](const QString& variable, const QString& name) {
+            if (name == QLatin1String("none")) {
+                environment.remove(variable);
+            } else {
+                environment.insert(variable, places.value(name));
+            }
+        };
+        place(QStringLiteral("XDG_RUNTIME_DIR"), runtimes.at(start));
+        place(QStringLiteral("TMPDIR"), temps.at(start));
         if (!userSet) {
             environment.remove(QStringLiteral("USER"));
+            environment.remove(QStringLiteral("HOME"));
         }
         return environment;
     };
 
-    Probe first(environmentWith(firstRuntime));
+    Probe first(environmentOf(0));
     first.start();
     QCOMPARE(first.outcome(), QStringLiteral("first"));
-    QCOMPARE(RunOnce(environmentWith(secondRuntime)), QStringLiteral("running"));
-    QCOMPARE(RunOnce(environmentWith(firstRuntime)), QStringLiteral("running"));
-    QVERIFY(first.stillRunning());
-    // The place that every copy shares is named after the user's id alone.
-    QVERIFY(QFile::exists(
-        QStringLiteral("%1/zodara-%2/zodara.lock").arg(temp_->path()).arg(::getuid())));
+    QCOMPARE(RunOnce(environmentOf(1)), QStringLiteral("running"));
+    QCOMPARE(RunOnce(environmentOf(2)), QStringLiteral("running"));
+    QVERIFY(first.running());
     QVERIFY(first.end());
-    QCOMPARE(RunOnce(environmentWith(secondRuntime)), QStringLiteral("first"));
+    QCOMPARE(RunOnce(environmentOf(2)), QStringLiteral("first"));
+    for (const QString& folder : {a, b}) {
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+void TestSingleInstance::nameHeldByAnotherNeverKeepsTheUserOut_data()
+{
+    QTest::addColumn<bool>("listens");
+    // Someone else's copy, or a squatter that answers: its user is not this one.
+    QTest::newRow("another user listens on the name") << true;
+    // A name that is bound but never answers cannot say whose it is.
+    QTest::newRow("the name bound by someone who never listens") << false;
+}
+
+void TestSingleInstance::nameHeldByAnotherNeverKeepsTheUserOut()
+{
+    QFETCH(bool, listens);
+    // The name every copy of this user looks for, as the program's documentation gives it.
+    const QByteArray name = "zodara-" + QByteArray::number(::geteuid());
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+
+    const uid_t user = ::geteuid();
+    constexpr uid_t kNobody = 65534;
+    if (listens && (user != 0 || ::seteuid(kNobody) != 0)) {
+        QSKIP("only the superuser can listen as another user");
+    }
+    const int squatter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = squatter >= 0
+        && ::bind(squatter, reinterpret_cast<const sockaddr*>(&address), length) == 0
+        && (!listens || ::listen(squatter, SOMAXCONN) == 0);
+    if (listens) {
+        QVERIFY(::seteuid(user) == 0);
+    }
+    QVERIFY(bound);
+
+    // Every copy runs, none is turned away.
+    Probe first(environment_);
+    first.start();
+    QCOMPARE(first.outcome(), QStringLiteral("unguarded"));
+    QCOMPARE(RunOnce(environment_), QStringLiteral("unguarded"));
+    ::close(squatter);
 }
 
 QTEST_MAIN(TestSingleInstance)

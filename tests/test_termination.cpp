@@ -25,12 +25,12 @@ private:
         QTemporaryDir dir;
         QString runtime() const { return dir.filePath(QStringLiteral("runtime")); }
         QString config() const { return dir.filePath(QStringLiteral("config")); }
-        QString lockFile() const { return runtime() + QStringLiteral("/zodara.lock"); }
         QString store() const { return config() + QStringLiteral("/zodara.conf"); }
     };
     static void Prepare(const Home& home);
     static void Start(QProcess& process, const Home& home);
     static bool HandlesTermination(const QProcess& process);
+    static QString LockProbeSays();
     static void StopWhileItsBoxIsOpen(QProcess& process);
 };
 
@@ -46,7 +46,6 @@ void TestTermination::Start(QProcess& process, const Home& home)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.runtime());
-    // The lock that every copy of the user shares lies in the temporary folder.
     environment.insert(QStringLiteral("TMPDIR"), home.dir.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.config());
     environment.insert(QStringLiteral("HOME"), home.dir.path());
@@ -74,12 +73,27 @@ bool TestTermination::HandlesTermination(const QProcess& process)
     return false;
 }
 
+// Whether the single-instance lock is held, as a copy starting now finds it: "running" when it
+// is, "first" when it is free.
+QString TestTermination::LockProbeSays()
+{
+    QProcess probe;
+    probe.start(QStringLiteral(LOCK_PROBE), {});
+    if (!probe.waitForStarted() || !probe.waitForReadyRead(10000)) {
+        return QString();
+    }
+    const QString outcome = QString::fromLatin1(probe.readLine()).trimmed();
+    probe.closeWriteChannel();
+    probe.waitForFinished();
+    return outcome;
+}
+
 // Sends SIGTERM once the program handles it, in the event loop of a message box that keeps the
 // process running, and expects the clean end of a request to stop.
 void TestTermination::StopWhileItsBoxIsOpen(QProcess& process)
 {
     QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(process), 10000);
-    QVERIFY(!process.waitForFinished(300));
+    QCOMPARE(process.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -102,15 +116,16 @@ void TestTermination::endsCleanlyOnRequest()
     QProcess zodara;
     Start(zodara, home);
 
-    // The first start records today's date once the lock is held; the main window follows.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.store()) && QFile::exists(home.lockFile()), 10000);
-    QTest::qWait(300);
+    // The first start records today's date once the lock is held; the request is handled in
+    // the event loop, which runs once the main window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.store()), 10000);
+    QCOMPARE(LockProbeSays(), QStringLiteral("running"));
     ::kill(static_cast<pid_t>(zodara.processId()), signal);
 
     QVERIFY(zodara.waitForFinished(5000));
     QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zodara.exitCode(), 0);
-    QVERIFY(!QFile::exists(home.lockFile()));
+    QCOMPARE(LockProbeSays(), QStringLiteral("first"));
     QSettings store(home.store(), QSettings::IniFormat);
     QCOMPARE(store.status(), QSettings::NoError);
     QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Settings")});
@@ -136,7 +151,7 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
 
     // The first copy runs on untouched, and so does its lock and store.
     QCOMPARE(first.state(), QProcess::Running);
-    QVERIFY(QFile::exists(home.lockFile()));
+    QCOMPARE(LockProbeSays(), QStringLiteral("running"));
     QCOMPARE(FileBytes(home.store()), storeBefore);
 
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);

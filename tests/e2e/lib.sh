@@ -124,7 +124,6 @@ trap 'exit 1' INT TERM HUP
 export HOME="$E2E_DIR/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-# The single-instance lock that all copies of a user share lies in the temporary folder.
 export TMPDIR="$E2E_DIR/tmp"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" "$E2E_DIR/bin"
 chmod 0700 "$XDG_RUNTIME_DIR"
