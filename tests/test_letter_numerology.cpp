@@ -21,12 +21,6 @@ std::int16_t ReadingNumberOf(const QString& text)
         std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
-// The fold of a letter sum into 1..360 worked out the long way, for sums far beyond 360.
-std::int16_t Folded(std::uint64_t sum)
-{
-    return sum == 0 ? 0 : static_cast<std::int16_t>((sum - 1) % 360 + 1);
-}
-
 } // namespace
 
 class TestLetterNumerology final : public QObject {
@@ -123,16 +117,18 @@ void TestLetterNumerology::readingNumber()
 
 void TestLetterNumerology::fiftyMillionLetters()
 {
+    // 50,000,000 A's sum to 50,000,000, which folds to 320.
     const std::u16string text(50'000'000, u'A');
-    QCOMPARE(ComputeReadingNumber(text), Folded(50'000'000));
+    QCOMPARE(int(ComputeReadingNumber(text)), 320);
 }
 
 void TestLetterNumerology::sumBeyondThirtyTwoBits()
 {
 #if defined(Q_OS_LINUX)
-    // 2^29 letters I sum to 9 * 2^29, beyond 2^32 (which would leave 256 behind after a
-    // wrap). The text is one 2 MiB block of I's mapped again and again into one gigabyte of
-    // address space, so it costs the machine 2 MiB of memory rather than a gigabyte.
+    // 2^29 letters I sum to 9 * 2^29 = 4,831,838,208, beyond 2^32 (which would leave 256 behind
+    // after a wrap), and fold to 288. The text is one 2 MiB block of I's mapped again and again
+    // into one gigabyte of address space, so it costs the machine 2 MiB of memory rather than a
+    // gigabyte.
     constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
     constexpr std::size_t kTextBytes = std::size_t{1} << 30;
 
@@ -163,7 +159,7 @@ void TestLetterNumerology::sumBeyondThirtyTwoBits()
     munmap(text, kTextBytes);
 
     QVERIFY(mapped);
-    QCOMPARE(number, Folded(std::uint64_t{9} * count));
+    QCOMPARE(int(number), 288);
 #else
     QSKIP("the gigabyte text is built from mirrored memory mappings, available on Linux");
 #endif
