@@ -218,11 +218,14 @@ void TestSymbolTable::readingOfNumber()
 
 void TestSymbolTable::everySignCountsItsDegreesOneToThirty()
 {
-    for (int number = 1; number <= 360; ++number) {
-        const Reading reading = MakeReading(static_cast<std::int16_t>(number));
-        QCOMPARE(reading.Degree, (number - 1) % 30 + 1);
-        QCOMPARE(reading.Sign, std::string(kSigns[(number - 1) / 30]));
-        QCOMPARE(reading.Symbol, std::string(SymbolTable::Record(number).Symbol));
+    int number = 0;
+    for (const char* sign : kSigns) {
+        for (int degree = 1; degree <= 30; ++degree) {
+            const Reading reading = MakeReading(static_cast<std::int16_t>(++number));
+            QCOMPARE(reading.Degree, degree);
+            QCOMPARE(reading.Sign, std::string(sign));
+            QCOMPARE(reading.Symbol, std::string(SymbolTable::Record(number).Symbol));
+        }
     }
 }
 
