@@ -33,17 +33,6 @@ private:
 
 namespace {
 
-int ExpectedNumber(const QString& text)
-{
-    qint64 sum = 0;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-            sum += (c.unicode() - 'A') % 9 + 1;
-        }
-    }
-    return sum == 0 ? 0 : static_cast<int>((sum - 1) % 360 + 1);
-}
-
 // The piece repeated as often as it takes to make the text at least totalLength long.
 QString Repeated(const QString& piece, qsizetype totalLength)
 {
@@ -73,24 +62,27 @@ void TestHostileInput::cleanup()
 void TestHostileInput::pastedTextGivesItsReading_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number");
     const QChar nul(0);
-    QTest::newRow("NUL characters")
-        << QString(QStringLiteral("JO") + nul + QStringLiteral("HN") + nul);
-    QTest::newRow("lone surrogates")
-        << QStringLiteral("MARY") + QChar(0xD800) + QStringLiteral("ANN") + QChar(0xDFFF);
-    QTest::newRow("right-to-left text")
-        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD SMITH \u0645\u0631\u062D\u0628\u0627");
-    QTest::newRow("bidi controls") << QStringLiteral("\u202EHTIMS NHOJ\u202C");
-    QTest::newRow("emoji") << QStringLiteral(
-        "JOHN \U0001F600\U0001F52E SMITH \U0001F468\u200D\U0001F469");
-    QTest::newRow("100,000 line breaks") << Repeated(QStringLiteral("A\n"), 200000);
-    QTest::newRow("20 MB on one line") << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
-    QTest::newRow("20 MB of words") << Repeated(QStringLiteral("SHOULD I "), 10 * 1024 * 1024);
+    // clang-format off
+    QTest::newRow("NUL characters") << QString(QStringLiteral("JO") + nul + QStringLiteral("HN") + nul) << "20";
+    QTest::newRow("lone surrogates") << QStringLiteral("MARY") + QChar(0xD800) + QStringLiteral("ANN") + QChar(0xDFFF) << "32";
+    QTest::newRow("right-to-left text") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD SMITH \u0645\u0631\u062D\u0628\u0627") << "24";
+    QTest::newRow("bidi controls") << QStringLiteral("\u202EHTIMS NHOJ\u202C") << "44";
+    QTest::newRow("emoji") << QStringLiteral("JOHN \U0001F600\U0001F52E SMITH \U0001F468\u200D\U0001F469") << "44";
+    // 100,000 A's sum to 100,000.
+    QTest::newRow("100,000 line breaks") << Repeated(QStringLiteral("A\n"), 200000) << "280";
+    // 1,747,627 times ZODARA (29) sum to 50,681,183.
+    QTest::newRow("20 MB on one line") << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024) << "23";
+    // 1,165,085 times SHOULD I (34) sum to 39,612,890.
+    QTest::newRow("20 MB of words") << Repeated(QStringLiteral("SHOULD I "), 10 * 1024 * 1024) << "290";
+    // clang-format on
 }
 
 void TestHostileInput::pastedTextGivesItsReading()
 {
     QFETCH(QString, text);
+    QFETCH(QString, number);
     windows_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(0));
     main_ = windows_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
@@ -106,8 +98,7 @@ void TestHostileInput::pastedTextGivesItsReading()
     QTRY_COMPARE(shown.count(), 1);
     QWidget* display = FindWindow(QStringLiteral("frmDisplay"));
     QVERIFY(display);
-    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
-             QString::number(ExpectedNumber(text)));
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(), number);
 }
 
 void TestHostileInput::longLinesAreKeptAsPasted_data()
