@@ -301,9 +301,12 @@ void TestMainWindow::enterStartsANewLineAndNoReading()
     QTest::keyClick(txtName, Qt::Key_Enter);
     QTest::keyClicks(txtName, QStringLiteral("x"));
     QCOMPARE(txtName->toPlainText(), QStringLiteral("JOHN\n\nX"));
-    QTest::qWait(100);
+    DeliverPendingEvents();
+    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    // A click on its way (a default button's, a mnemonic's) holds the button down until it lands.
+    QVERIFY(!cmdNext->isDown());
     QCOMPARE(shown.count(), 0);
-    QVERIFY(main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isVisible());
+    QVERIFY(cmdNext->isVisible());
     QVERIFY(!main->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
     QVERIFY(ReadingWindows().isEmpty());
 }
@@ -342,7 +345,7 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
     QCOMPARE(txtName->toPlainText(), text);
     QVERIFY(cmdNext->isVisible());
     QVERIFY(!main->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
-    QTest::qWait(100);
+    DeliverPendingEvents();
     QVERIFY(main->isVisible());
     QCOMPARE(shown.count(), 0);
     QVERIFY(ReadingWindows().isEmpty());
@@ -417,7 +420,9 @@ void TestMainWindow::secondRequestDuringThePauseIsIgnored()
     main->findChild<QAction*>(QStringLiteral("mnuNext"))->trigger();
 
     QTRY_VERIFY(VisibleReadingWindow());
-    QTest::qWait(300);
+    // No second pause runs towards a second reading.
+    DeliverPendingEvents();
+    QVERIFY(!main->findChild<QTimer*>(QStringLiteral("pleaseWaitPause"))->isActive());
     QCOMPARE(shown.count(), 1);
     QCOMPARE(ReadingWindows().size(), 1);
     QCOMPARE(VisibleReadingWindow()->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
@@ -444,8 +449,8 @@ void TestMainWindow::closingDuringThePauseDropsTheReading()
     QVERIFY(main->close());
 
     QCOMPARE(unloading.count(), 1);
+    // The pause goes with the window: nothing is left that could bring the reading.
     QTRY_VERIFY(!main);
-    QTest::qWait(150);
     QCOMPARE(shown.count(), 0);
     QVERIFY(ReadingWindows().isEmpty());
 }
@@ -496,7 +501,7 @@ void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()
     const auto* pause = main->findChild<QTimer*>(QStringLiteral("pleaseWaitPause"));
     QVERIFY(pause);
     const bool pauseRanOut = QTest::qWaitFor([pause] { return !pause->isActive(); }, 2000);
-    QTest::qWait(50);
+    DeliverPendingEvents();
     const bool swapHeldBack = main->isVisible() && !VisibleReadingWindow()
         && QApplication::activeModalWidget() == about && shown.count() == 0;
     about->close();

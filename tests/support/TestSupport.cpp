@@ -169,6 +169,12 @@ int RunEventLoop(const std::function<void()>& step)
     return QCoreApplication::exec();
 }
 
+void DeliverPendingEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool DeleteAllWindows()
 {
     // Weak pointers: a menu or dialog goes with the window that owns it.

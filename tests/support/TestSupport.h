@@ -106,6 +106,11 @@ QWidget* FindWindow(const QString& objectName);
 // seconds.
 int RunEventLoop(const std::function<void()>& step);
 
+// Delivers every event that waits, deferred deletions among them. Whatever an input set going
+// without a timer has happened when it returns: where a test shows that something did not happen,
+// this proves the program is done with the input.
+void DeliverPendingEvents();
+
 // Deletes every top-level window (menus and dialogs included) and whatever is queued for
 // deletion, so that no window of one test case is left for the next. True when none is left.
 bool DeleteAllWindows();
