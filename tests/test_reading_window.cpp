@@ -227,7 +227,7 @@ void TestReadingWindow::keysChooseBackOrExit()
     if (back) {
         // Back is the main window's business: the reading window waits to be discarded.
         QTRY_COMPARE(backRequested.count(), 1);
-        QTest::qWait(50);
+        DeliverPendingEvents();
         QCOMPARE(unloading.count(), 0);
         QVERIFY(display && display->isVisible());
     } else {
@@ -497,7 +497,7 @@ void TestReadingWindow::interpretationNeverReachesTheClipboard()
     QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 5, 30));
     QVERIFY(txtDesc->textCursor().hasSelection());
     QTest::keyClick(txtDesc, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTest::qWait(20);
+    DeliverPendingEvents();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), elsewhere);
     QVERIFY(display->isVisible());
