@@ -228,12 +228,15 @@ void TestClosingFlow::endingWhileTheAboutWindowWaitsDropsTheReading()
     QVERIFY(about);
 
     // The pause runs out behind the about window, then the program ends.
-    QTest::qWait(200);
+    const auto* pause = main_->findChild<QTimer*>(QStringLiteral("pleaseWaitPause"));
+    QVERIFY(pause);
+    QTRY_VERIFY(!pause->isActive());
+    DeliverPendingEvents();
     QCOMPARE(RunEventLoop([this] { program_->EndProgram(); }), 0);
 
     QTRY_VERIFY(!main_);
     QTRY_VERIFY(!about);
-    QTest::qWait(50);
+    DeliverPendingEvents();
     QCOMPARE(watcher_->Count(QStringLiteral("frmDisplay")), 0);
     QCOMPARE(watcher_->Count(QStringLiteral("frmExitScreen")), 0);
     QCOMPARE(VisibleWindows(), QList<QWidget*>());
