@@ -1,13 +1,18 @@
 #!/bin/bash
 # Twenty starts at the same moment: exactly one copy runs, the nineteen others each say
-# "Application is already running" and end when it is answered.
+# "Application is already running" and end when it is answered. The starts have no runtime folder
+# and each its own temporary folder, every third one missing: the rule holds all the same, and
+# nothing is left in any of them.
 . "$(dirname "$0")/lib.sh" "$@"
 
 starts=20
-step "$starts copies started at once"
+step "$starts copies started at once, without a runtime folder and each with its own TMPDIR"
+unset XDG_RUNTIME_DIR
 pids=""
-for _ in $(seq "$starts"); do
-    start_zodara
+for start in $(seq "$starts"); do
+    temp="$E2E_DIR/tmp-$start"
+    [ $((start % 3)) -eq 0 ] || mkdir "$temp"
+    TMPDIR="$temp" start_zodara
     pids="$pids $ZPID"
 done
 
@@ -48,4 +53,6 @@ step "the one running copy is untouched and ends cleanly on SIGTERM"
 running "$winners" || fail "the running copy ended"
 kill -TERM "$winners"
 wait_ended_cleanly "$winners" 10 "the running copy"
+left=$(find "$E2E_DIR"/tmp-* -mindepth 1 -name '*zodara*' 2>/dev/null | head -n3)
+[ -z "$left" ] || fail "the copies left in their temporary folders: $left"
 pass
