@@ -147,7 +147,9 @@ step "keypad Enter is Orca's Where Am I, and the reading stays"
 listen
 press KP_Enter
 wait_for 10 "Orca's Where Am I" grep -q "Handler is Perform the basic Where Am I" "$ORCA_LOG"
-sleep 1
+# The program takes its keys in order: once Orca reads the line that Down moves to, whatever
+# keypad Enter could have done to the program is done.
+press_and_hear_something Down
 find_window "$ZPID" "$CAPTION" 680 >/dev/null || fail "keypad Enter closed the reading window"
 no_window "$ZPID" "$CAPTION" 741 || fail "keypad Enter brought up the exit screen"
 
