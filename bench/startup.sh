@@ -12,6 +12,10 @@
 # Figures are medians of RUNS runs.
 # Needs what the journeys need, xev (x11-utils) and, for the instruction counts, valgrind.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]   (BUILD_DIR configured with -DZODARA_BUILD_BENCH=ON)
+# It runs in a network namespace of its own, where the program's single-instance name meets
+# neither a copy that the user runs nor another benchmark's.
+[ -n "${ZODARA_OWN_NETWORK:-}" ] \
+    || ZODARA_OWN_NETWORK=1 exec sh "$(dirname "$0")/../tests/support/own_network.sh" bash "$0" "$@"
 build="${1:?usage: $0 BUILD_DIR [RUNS]}"
 runs="${2:-15}"
 floor="$build/bench/minimal_window"
