@@ -59,6 +59,7 @@ AboutWindow* TestAboutWindow::OpenAbout()
 
 void TestAboutWindow::controlsSitWhereTheLayoutPutsThem_data()
 {
+    // clang-format off
     // Pixels: the layout's twips divided by 15. Labels that fit their text keep only their
     // corner (width -1).
     QTest::addColumn<QString>("name");
@@ -66,22 +67,13 @@ void TestAboutWindow::controlsSitWhereTheLayoutPutsThem_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("icon") << "picIcon" << QRect(10, 10, 32, 32) << "";
     QTest::newRow("title") << "Label2" << QRect(52, 19, -1, -1) << "Zodara v1.15";
-    QTest::newRow("description")
-        << "Label1" << QRect(8, 56, 389, 65)
-        << "Sabian Symbols are 360 symbolic images and messages corresponding to the 360 "
-           "degrees of the zodiac. This is a self explanatory software that finds a Sabian "
-           "symbol for a given name or problem which guides you to find solutions to your "
-           "problems.";
-    QTest::newRow("home page link")
-        << "lblHomePage" << QRect(88, 136, -1, -1) << "Click here to visit Veilmoor";
-    QTest::newRow("branding offer")
-        << "Label3" << QRect(8, 168, 379, 45)
-        << "Home Business Opportunity. Start your own Internet business and make money online. "
-           "Get this software fully branded for your website.";
-    QTest::newRow("details link") << "lblCoBrand" << QRect(224, 216, -1, -1)
-                                  << "Click here for more details";
+    QTest::newRow("description") << "Label1" << QRect(8, 56, 389, 65) << "Sabian Symbols are 360 symbolic images and messages corresponding to the 360 degrees of the zodiac. This is a self explanatory software that finds a Sabian symbol for a given name or problem which guides you to find solutions to your problems.";
+    QTest::newRow("home page link") << "lblHomePage" << QRect(88, 136, -1, -1) << "Click here to visit Veilmoor";
+    QTest::newRow("branding offer") << "Label3" << QRect(8, 168, 379, 45) << "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.";
+    QTest::newRow("details link") << "lblCoBrand" << QRect(224, 216, -1, -1) << "Click here for more details";
     QTest::newRow("rule") << "Line2" << QRect(0, 232, 410, 1) << "";
     QTest::newRow("OK button") << "cmdOK" << QRect(312, 241, 84, 23) << "&OK";
+    // clang-format on
 }
 
 void TestAboutWindow::controlsSitWhereTheLayoutPutsThem()
@@ -113,11 +105,12 @@ void TestAboutWindow::controlsSitWhereTheLayoutPutsThem()
 
 void TestAboutWindow::linksOpenTheirPagesAndKeepTheWindowOpen_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("link");
     QTest::addColumn<QByteArray>("address");
     QTest::newRow("visit Veilmoor") << "lblHomePage" << ExpectedPageAddress("home-page");
-    QTest::newRow("more details is fully-branded")
-        << "lblCoBrand" << ExpectedPageAddress("fully-branded");
+    QTest::newRow("more details is fully-branded") << "lblCoBrand" << ExpectedPageAddress("fully-branded");
+    // clang-format on
 }
 
 void TestAboutWindow::linksOpenTheirPagesAndKeepTheWindowOpen()
