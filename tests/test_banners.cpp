@@ -114,24 +114,20 @@ ReadingWindow* TestBanners::OpenReadingWindow()
 
 void TestBanners::bannersShowTheirTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
     const int centred = Qt::AlignHCenter;
     const int left = Qt::AlignLeft;
-    QTest::newRow("main header") << "main"
-                                 << "Label61" << kHeaderText << centred;
-    QTest::newRow("main co-brand") << "main"
-                                   << "lblCobrand" << kCoBrandText << centred;
-    QTest::newRow("main fully-branded") << "main"
-                                        << "lblFullBrand" << kFullBrandText << centred;
-    QTest::newRow("reading header") << "reading"
-                                    << "Label61" << kHeaderText << centred;
-    QTest::newRow("reading co-brand") << "reading"
-                                      << "lblCobrand" << kCoBrandText << left;
-    QTest::newRow("reading fully-branded") << "reading"
-                                           << "lblFullBrand" << kFullBrandText << left;
+    QTest::newRow("main header") << "main" << "Label61" << kHeaderText << centred;
+    QTest::newRow("main co-brand") << "main" << "lblCobrand" << kCoBrandText << centred;
+    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << kFullBrandText << centred;
+    QTest::newRow("reading header") << "reading" << "Label61" << kHeaderText << centred;
+    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << kCoBrandText << left;
+    QTest::newRow("reading fully-branded") << "reading" << "lblFullBrand" << kFullBrandText << left;
+    // clang-format on
 }
 
 void TestBanners::bannersShowTheirTexts()
@@ -230,6 +226,7 @@ void TestBanners::coBrandNumberOfADraw()
 
 void TestBanners::randomizeBringsOneFooterBannerToTheFront_data()
 {
+    // clang-format off
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("front");
     QTest::addColumn<QByteArray>("address");
@@ -237,15 +234,13 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront_data()
     const QByteArray fullyBranded = ExpectedPageAddress("fully-branded");
     QTest::newRow("as created") << QList<float>{} << "lblCobrand" << coBrand;
     QTest::newRow("1 brings co-brand") << QList<float>{0.0f} << "lblCobrand" << coBrand;
-    QTest::newRow("2 brings fully-branded")
-        << QList<float>{0.25f} << "lblFullBrand" << fullyBranded;
+    QTest::newRow("2 brings fully-branded") << QList<float>{0.25f} << "lblFullBrand" << fullyBranded;
     QTest::newRow("3 brings co-brand") << QList<float>{0.4f} << "lblCobrand" << coBrand;
-    QTest::newRow("6 brings fully-branded")
-        << QList<float>{0.75f} << "lblFullBrand" << fullyBranded;
+    QTest::newRow("6 brings fully-branded") << QList<float>{0.75f} << "lblFullBrand" << fullyBranded;
     QTest::newRow("7 keeps co-brand") << QList<float>{0.95f} << "lblCobrand" << coBrand;
-    QTest::newRow("7 keeps fully-branded")
-        << QList<float>{0.25f, 0.95f} << "lblFullBrand" << fullyBranded;
+    QTest::newRow("7 keeps fully-branded") << QList<float>{0.25f, 0.95f} << "lblFullBrand" << fullyBranded;
     QTest::newRow("5 brings co-brand back") << QList<float>{0.25f, 0.7f} << "lblCobrand" << coBrand;
+    // clang-format on
 }
 
 void TestBanners::randomizeBringsOneFooterBannerToTheFront()
@@ -297,15 +292,15 @@ void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
 
 void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("front");
     QTest::newRow("main window as created") << "main" << QList<float>{} << kCoBrandText;
-    QTest::newRow("main window, fully-branded drawn")
-        << "main" << QList<float>{0.25f} << kFullBrandText;
-    QTest::newRow("main window, co-brand drawn back")
-        << "main" << QList<float>{0.25f, 0.0f} << kCoBrandText;
+    QTest::newRow("main window, fully-branded drawn") << "main" << QList<float>{0.25f} << kFullBrandText;
+    QTest::newRow("main window, co-brand drawn back") << "main" << QList<float>{0.25f, 0.0f} << kCoBrandText;
     QTest::newRow("reading window") << "reading" << QList<float>{} << kCoBrandText;
+    // clang-format on
 }
 
 void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner()
@@ -331,26 +326,21 @@ void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner()
 
 void TestBanners::clickOpensThePage_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("address");
     const QByteArray home = ExpectedPageAddress("home-page");
     const QByteArray coBrand = ExpectedPageAddress("co-brand");
     const QByteArray fullyBranded = ExpectedPageAddress("fully-branded");
-    QTest::newRow("main header") << "main"
-                                 << "Label61" << home;
-    QTest::newRow("main co-brand") << "main"
-                                   << "lblCobrand" << coBrand;
-    QTest::newRow("main fully-branded") << "main"
-                                        << "lblFullBrand" << fullyBranded;
-    QTest::newRow("main introduction") << "main"
-                                       << "Label2" << fullyBranded;
-    QTest::newRow("reading header") << "reading"
-                                    << "Label61" << home;
-    QTest::newRow("reading co-brand") << "reading"
-                                      << "lblCobrand" << coBrand;
-    QTest::newRow("reading Interpretation heading") << "reading"
-                                                    << "Label1" << fullyBranded;
+    QTest::newRow("main header") << "main" << "Label61" << home;
+    QTest::newRow("main co-brand") << "main" << "lblCobrand" << coBrand;
+    QTest::newRow("main fully-branded") << "main" << "lblFullBrand" << fullyBranded;
+    QTest::newRow("main introduction") << "main" << "Label2" << fullyBranded;
+    QTest::newRow("reading header") << "reading" << "Label61" << home;
+    QTest::newRow("reading co-brand") << "reading" << "lblCobrand" << coBrand;
+    QTest::newRow("reading Interpretation heading") << "reading" << "Label1" << fullyBranded;
+    // clang-format on
 }
 
 void TestBanners::clickOpensThePage()
