@@ -252,31 +252,16 @@ void TestExitScreen::places()
 
 void TestExitScreen::supportTextFollowsDraw_data()
 {
+    // clang-format off
     QTest::addColumn<float>("draw");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("draw 0 gives the first text")
-        << 0.0f << 0
-        << QStringLiteral("Quellora, such as this can be created and maintained only with your "
-                          "support. The best way to support Veilmoor is to visit Veilmoor "
-                          "regularly and take part in the discussions and other activities on "
-                          "the board.");
-    QTest::newRow("draw 0.25 gives the second text")
-        << 0.25f << 1
-        << QStringLiteral("Visit Veilmoor regularly. Support Veilmoor by taking part in the "
-                          "discussions and other activities. These softwares cannot be "
-                          "supported and maintained, without you regularly visiting Veilmoor");
-    QTest::newRow("draw 0.5 gives the third text")
-        << 0.5f << 2
-        << QStringLiteral("Veilmoor is a FREE online discussion forum for all things mystic. To "
-                          "help Veilmoor develop and maintain this software visit Veilmoor "
-                          "regularly.");
-    QTest::newRow("largest draw gives the fourth text")
-        << 0.99999994f << 3
-        << QStringLiteral("Veilmoor needs your help. All you need to do is visit Veilmoor "
-                          "regularly and take part in the various discussions and activites to "
-                          "help us maintain and develop more Quellora.");
+    QTest::newRow("draw 0 gives the first text") << 0.0f << 0 << QStringLiteral("Quellora, such as this can be created and maintained only with your support. The best way to support Veilmoor is to visit Veilmoor regularly and take part in the discussions and other activities on the board.");
+    QTest::newRow("draw 0.25 gives the second text") << 0.25f << 1 << QStringLiteral("Visit Veilmoor regularly. Support Veilmoor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Veilmoor");
+    QTest::newRow("draw 0.5 gives the third text") << 0.5f << 2 << QStringLiteral("Veilmoor is a FREE online discussion forum for all things mystic. To help Veilmoor develop and maintain this software visit Veilmoor regularly.");
+    QTest::newRow("largest draw gives the fourth text") << 0.99999994f << 3 << QStringLiteral("Veilmoor needs your help. All you need to do is visit Veilmoor regularly and take part in the various discussions and activites to help us maintain and develop more Quellora.");
+    // clang-format on
 }
 
 void TestExitScreen::supportTextFollowsDraw()
@@ -403,40 +388,22 @@ void TestExitScreen::referralBoxStartsWithPlaceholders()
 
 void TestExitScreen::placeholderOnFocusIn_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("txtName placeholder cleared") << "txtName"
-                                                 << "Your Name"
-                                                 << "";
-    QTest::newRow("txtEmail placeholder cleared") << "txtEmail"
-                                                  << "Your Email Address"
-                                                  << "";
-    QTest::newRow("txtFriendName placeholder cleared") << "txtFriendName"
-                                                       << "Friend's Name"
-                                                       << "";
-    QTest::newRow("txtFriendEmail placeholder cleared") << "txtFriendEmail"
-                                                        << "Friend's Email Address"
-                                                        << "";
-    QTest::newRow("placeholder between spaces cleared") << "txtName"
-                                                        << "  Your Name "
-                                                        << "";
-    QTest::newRow("placeholder in lower case kept") << "txtName"
-                                                    << "your name"
-                                                    << "your name";
-    QTest::newRow("another box's placeholder kept") << "txtName"
-                                                    << "Your Email Address"
-                                                    << "Your Email Address";
-    QTest::newRow("typed text kept") << "txtEmail"
-                                     << "ann@example.com"
-                                     << "ann@example.com";
-    QTest::newRow("initial message with line break kept") << "txtMessage"
-                                                          << "Your Message\n"
-                                                          << "Your Message\n";
-    QTest::newRow("message placeholder cleared") << "txtMessage"
-                                                 << "Your Message"
-                                                 << "";
+    QTest::newRow("txtName placeholder cleared") << "txtName" << "Your Name" << "";
+    QTest::newRow("txtEmail placeholder cleared") << "txtEmail" << "Your Email Address" << "";
+    QTest::newRow("txtFriendName placeholder cleared") << "txtFriendName" << "Friend's Name" << "";
+    QTest::newRow("txtFriendEmail placeholder cleared") << "txtFriendEmail" << "Friend's Email Address" << "";
+    QTest::newRow("placeholder between spaces cleared") << "txtName" << "  Your Name " << "";
+    QTest::newRow("placeholder in lower case kept") << "txtName" << "your name" << "your name";
+    QTest::newRow("another box's placeholder kept") << "txtName" << "Your Email Address" << "Your Email Address";
+    QTest::newRow("typed text kept") << "txtEmail" << "ann@example.com" << "ann@example.com";
+    QTest::newRow("initial message with line break kept") << "txtMessage" << "Your Message\n" << "Your Message\n";
+    QTest::newRow("message placeholder cleared") << "txtMessage" << "Your Message" << "";
+    // clang-format on
 }
 
 void TestExitScreen::placeholderOnFocusIn()
@@ -475,34 +442,20 @@ void TestExitScreen::typingAtOnceReplacesThePlaceholder()
 
 void TestExitScreen::placeholderOnFocusOut_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("empty txtName") << "txtName"
-                                   << ""
-                                   << "Your Name";
-    QTest::newRow("empty txtEmail") << "txtEmail"
-                                    << ""
-                                    << "Your Email Address";
-    QTest::newRow("empty txtFriendName") << "txtFriendName"
-                                         << ""
-                                         << "Friend's Name";
-    QTest::newRow("empty txtFriendEmail") << "txtFriendEmail"
-                                          << ""
-                                          << "Friend's Email Address";
-    QTest::newRow("empty txtMessage, without line break") << "txtMessage"
-                                                          << ""
-                                                          << "Your Message";
-    QTest::newRow("only spaces") << "txtName"
-                                 << "   "
-                                 << "Your Name";
-    QTest::newRow("text with spaces kept untrimmed") << "txtName"
-                                                     << " Ann "
-                                                     << " Ann ";
-    QTest::newRow("a line break is not a space") << "txtMessage"
-                                                 << "\n"
-                                                 << "\n";
+    QTest::newRow("empty txtName") << "txtName" << "" << "Your Name";
+    QTest::newRow("empty txtEmail") << "txtEmail" << "" << "Your Email Address";
+    QTest::newRow("empty txtFriendName") << "txtFriendName" << "" << "Friend's Name";
+    QTest::newRow("empty txtFriendEmail") << "txtFriendEmail" << "" << "Friend's Email Address";
+    QTest::newRow("empty txtMessage, without line break") << "txtMessage" << "" << "Your Message";
+    QTest::newRow("only spaces") << "txtName" << "   " << "Your Name";
+    QTest::newRow("text with spaces kept untrimmed") << "txtName" << " Ann " << " Ann ";
+    QTest::newRow("a line break is not a space") << "txtMessage" << "\n" << "\n";
+    // clang-format on
 }
 
 void TestExitScreen::placeholderOnFocusOut()
@@ -521,25 +474,19 @@ void TestExitScreen::placeholderOnFocusOut()
 
 void TestExitScreen::spaceInEmailIsRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("space between letters") << "txtEmail"
-                                           << "ann @x"
-                                           << "ann@x" << 1;
-    QTest::newRow("three spaces, three messages") << "txtFriendEmail"
-                                                  << "b  o b"
-                                                  << "bob" << 3;
+    QTest::newRow("space between letters") << "txtEmail" << "ann @x" << "ann@x" << 1;
+    QTest::newRow("three spaces, three messages") << "txtFriendEmail" << "b  o b" << "bob" << 3;
     // The message box takes the focus away while the box is empty: the placeholder must not
     // come back.
-    QTest::newRow("space into the emptied box") << "txtEmail"
-                                                << " "
-                                                << "" << 1;
-    QTest::newRow("a name may hold spaces") << "txtName"
-                                            << "Ann Lee"
-                                            << "Ann Lee" << 0;
+    QTest::newRow("space into the emptied box") << "txtEmail" << " " << "" << 1;
+    QTest::newRow("a name may hold spaces") << "txtName" << "Ann Lee" << "Ann Lee" << 0;
+    // clang-format on
 }
 
 void TestExitScreen::spaceInEmailIsRefused()
@@ -572,6 +519,7 @@ void TestExitScreen::spaceInEmailIsRefused()
 
 void TestExitScreen::submitChecks_data()
 {
+    // clang-format off
     // A null text leaves the box as the exit screen filled it.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
@@ -586,39 +534,20 @@ void TestExitScreen::submitChecks_data()
     const QString ann = QStringLiteral("ann@example.com");
     const QString bob = QStringLiteral("bob@example.org");
 
-    QTest::newRow("untouched boxes")
-        << untouched << untouched << untouched << untouched << untouched << proper;
-    QTest::newRow("same e-mail with extra spaces") << "Ann" << ann << "Bob"
-                                                   << "  ann@example.com " << untouched << distinct;
-    QTest::newRow("distinct is checked before proper") << "Ann"
-                                                       << "nomail"
-                                                       << "Bob"
-                                                       << "nomail" << untouched << distinct;
-    QTest::newRow("e-mails differing in case only are distinct")
-        << "Ann"
-        << "Ann@Example.com"
-        << "Bob" << ann << untouched << QString();
-    QTest::newRow("@ without full stop") << "Ann"
-                                         << "ann@example"
-                                         << "Bob" << bob << untouched << proper;
-    QTest::newRow("friend's e-mail without @") << "Ann" << ann << "Bob"
-                                               << "bob.example.org" << untouched << proper;
-    QTest::newRow("full stop before @") << "Ann"
-                                        << "ann.lee@x"
-                                        << "Bob" << bob << untouched << QString();
-    QTest::newRow("nothing after @ but a full stop") << "Ann"
-                                                     << "a@."
-                                                     << "Bob" << bob << untouched << QString();
-    QTest::newRow("name left as placeholder")
-        << untouched << ann << "Bob" << bob << untouched << "Please Enter Your Name";
-    QTest::newRow("name of spaces only")
-        << "   " << ann << "Bob" << bob << untouched << "Please Enter Your Name";
-    QTest::newRow("placeholder in lower case is a name")
-        << "your name" << ann << "Bob" << bob << untouched << QString();
-    QTest::newRow("message left as placeholder") << "Ann" << ann << "Bob" << bob << "Your Message"
-                                                 << "Please Enter Your Message";
-    QTest::newRow("friend's name left as placeholder")
-        << "Ann" << ann << untouched << bob << untouched << "Please Enter Your Friend's Name";
+    QTest::newRow("untouched boxes") << untouched << untouched << untouched << untouched << untouched << proper;
+    QTest::newRow("same e-mail with extra spaces") << "Ann" << ann << "Bob" << "  ann@example.com " << untouched << distinct;
+    QTest::newRow("distinct is checked before proper") << "Ann" << "nomail" << "Bob" << "nomail" << untouched << distinct;
+    QTest::newRow("e-mails differing in case only are distinct") << "Ann" << "Ann@Example.com" << "Bob" << ann << untouched << QString();
+    QTest::newRow("@ without full stop") << "Ann" << "ann@example" << "Bob" << bob << untouched << proper;
+    QTest::newRow("friend's e-mail without @") << "Ann" << ann << "Bob" << "bob.example.org" << untouched << proper;
+    QTest::newRow("full stop before @") << "Ann" << "ann.lee@x" << "Bob" << bob << untouched << QString();
+    QTest::newRow("nothing after @ but a full stop") << "Ann" << "a@." << "Bob" << bob << untouched << QString();
+    QTest::newRow("name left as placeholder") << untouched << ann << "Bob" << bob << untouched << "Please Enter Your Name";
+    QTest::newRow("name of spaces only") << "   " << ann << "Bob" << bob << untouched << "Please Enter Your Name";
+    QTest::newRow("placeholder in lower case is a name") << "your name" << ann << "Bob" << bob << untouched << QString();
+    QTest::newRow("message left as placeholder") << "Ann" << ann << "Bob" << bob << "Your Message" << "Please Enter Your Message";
+    QTest::newRow("friend's name left as placeholder") << "Ann" << ann << untouched << bob << untouched << "Please Enter Your Friend's Name";
+    // clang-format on
 }
 
 void TestExitScreen::submitChecks()
@@ -720,16 +649,16 @@ void TestExitScreen::typedReferralIsSentTrimmed()
 
 void TestExitScreen::valuesArriveEncoded_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("encoded");
 
-    QTest::newRow("characters that shape a query")
-        << "a&b=c#d?e+f%g;h" << QByteArray("a%26b%3Dc%23d%3Fe%2Bf%25g%3Bh");
+    QTest::newRow("characters that shape a query") << "a&b=c#d?e+f%g;h" << QByteArray("a%26b%3Dc%23d%3Fe%2Bf%25g%3Bh");
     QTest::newRow("encoded-looking text") << "%41%7E" << QByteArray("%2541%257E");
     QTest::newRow("unreserved characters stay") << "A-z_0.9~" << QByteArray("A-z_0.9~");
-    QTest::newRow("letters outside ASCII as UTF-8")
-        << QStringLiteral("Zo\u00eb \u00e9") << QByteArray("Zo%C3%AB%20%C3%A9");
+    QTest::newRow("letters outside ASCII as UTF-8") << QStringLiteral("Zo\u00eb \u00e9") << QByteArray("Zo%C3%AB%20%C3%A9");
     QTest::newRow("tabs survive trimming") << "\tAnn\t" << QByteArray("%09Ann%09");
+    // clang-format on
 }
 
 void TestExitScreen::valuesArriveEncoded()
@@ -747,30 +676,24 @@ void TestExitScreen::valuesArriveEncoded()
 
 void TestExitScreen::messageArrivesExactly_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QByteArray>("encoded");
 
-    QTest::newRow("no-break spaces at both ends")
-        << QStringLiteral(u"\u00A0Hi\u00A0") << QByteArray("%C2%A0Hi%C2%A0");
-    QTest::newRow("no-break space inside")
-        << QStringLiteral(u"Hi\u00A0there") << QByteArray("Hi%C2%A0there");
-    QTest::newRow("spaces trimmed, no-break spaces within them kept")
-        << QStringLiteral(u"  \u00A0Hi\u00A0 ") << QByteArray("%C2%A0Hi%C2%A0");
-    QTest::newRow("line separator")
-        << QStringLiteral(u"one\u2028two\u2028") << QByteArray("one%E2%80%A8two%E2%80%A8");
-    QTest::newRow("tabs everywhere")
-        << QStringLiteral("\tone\ttwo\t") << QByteArray("%09one%09two%09");
-    QTest::newRow("emoji, with a skin tone")
-        << QStringLiteral(u"\U0001F600 hi \U0001F44D\U0001F3FD")
-        << QByteArray("%F0%9F%98%80%20hi%20%F0%9F%91%8D%F0%9F%8F%BD");
+    QTest::newRow("no-break spaces at both ends") << QStringLiteral(u"\u00A0Hi\u00A0") << QByteArray("%C2%A0Hi%C2%A0");
+    QTest::newRow("no-break space inside") << QStringLiteral(u"Hi\u00A0there") << QByteArray("Hi%C2%A0there");
+    QTest::newRow("spaces trimmed, no-break spaces within them kept") << QStringLiteral(u"  \u00A0Hi\u00A0 ") << QByteArray("%C2%A0Hi%C2%A0");
+    QTest::newRow("line separator") << QStringLiteral(u"one\u2028two\u2028") << QByteArray("one%E2%80%A8two%E2%80%A8");
+    QTest::newRow("tabs everywhere") << QStringLiteral("\tone\ttwo\t") << QByteArray("%09one%09two%09");
+    QTest::newRow("emoji, with a skin tone") << QStringLiteral(u"\U0001F600 hi \U0001F44D\U0001F3FD") << QByteArray("%F0%9F%98%80%20hi%20%F0%9F%91%8D%F0%9F%8F%BD");
     // Breaks between lines, whichever way they were written, go as CR LF; so does the one at
     // the very end.
     QTest::newRow("line feed") << QStringLiteral("one\ntwo\n") << QByteArray("one%0D%0Atwo%0D%0A");
     QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo") << QByteArray("one%0D%0Atwo");
     QTest::newRow("lone CR") << QStringLiteral("one\rtwo") << QByteArray("one%0D%0Atwo");
-    QTest::newRow("paragraph separator")
-        << QStringLiteral(u"one\u2029two") << QByteArray("one%0D%0Atwo");
+    QTest::newRow("paragraph separator") << QStringLiteral(u"one\u2029two") << QByteArray("one%0D%0Atwo");
     QTest::newRow("blank lines kept") << QStringLiteral("\n\none") << QByteArray("%0D%0A%0D%0Aone");
+    // clang-format on
 }
 
 void TestExitScreen::messageArrivesExactly()
@@ -790,30 +713,17 @@ void TestExitScreen::messageArrivesExactly()
 
 void TestExitScreen::altNDoesWhatAClickDoes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");      // where the focus is when the button is chosen
     QTest::addColumn<QString>("typed");    // what the box holds then
     QTest::addColumn<QString>("boxAfter"); // what it holds afterwards
     QTest::addColumn<QString>("refusal");  // empty when the referral is sent
 
-    QTest::newRow("emptied name box gets its placeholder back, then is refused")
-        << "txtName"
-        << ""
-        << "Your Name"
-        << "Please Enter Your Name";
-    QTest::newRow("emptied message box gets its placeholder back, then is refused")
-        << "txtMessage"
-        << ""
-        << "Your Message"
-        << "Please Enter Your Message";
-    QTest::newRow("emptied e-mail box is refused as improper")
-        << "txtFriendEmail"
-        << ""
-        << "Friend's Email Address"
-        << "Please Enter Proper Email Address";
-    QTest::newRow("typed name is sent as typed") << "txtFriendName"
-                                                 << "Bob"
-                                                 << "Bob"
-                                                 << "";
+    QTest::newRow("emptied name box gets its placeholder back, then is refused") << "txtName" << "" << "Your Name" << "Please Enter Your Name";
+    QTest::newRow("emptied message box gets its placeholder back, then is refused") << "txtMessage" << "" << "Your Message" << "Please Enter Your Message";
+    QTest::newRow("emptied e-mail box is refused as improper") << "txtFriendEmail" << "" << "Friend's Email Address" << "Please Enter Proper Email Address";
+    QTest::newRow("typed name is sent as typed") << "txtFriendName" << "Bob" << "Bob" << "";
+    // clang-format on
 }
 
 void TestExitScreen::altNDoesWhatAClickDoes()
@@ -873,31 +783,22 @@ void TestExitScreen::altNDoesWhatAClickDoes()
 
 void TestExitScreen::overLongValueIsRefusedAndKept_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("refusal");
 
     const QString email = QStringLiteral("@.");
-    QTest::newRow("txtName") << "txtName" << QString(51, QLatin1Char('n'))
-                             << "Please Shorten Your Name to 50 Characters or Fewer";
-    QTest::newRow("txtFriendName, 10,000 characters")
-        << "txtFriendName" << QString(10000, QLatin1Char('n'))
-        << "Please Shorten Friend's Name to 50 Characters or Fewer";
-    QTest::newRow("txtEmail") << "txtEmail" << email + QString(253, QLatin1Char('e'))
-                              << "Please Shorten Your Email Address to 254 Characters or Fewer";
-    QTest::newRow("txtFriendEmail")
-        << "txtFriendEmail" << QString(253, QLatin1Char('e')) + email
-        << "Please Shorten Friend's Email Address to 254 Characters or Fewer";
-    QTest::newRow("txtMessage") << "txtMessage" << QString(251, QLatin1Char('m'))
-                                << "Please Shorten Your Message to 250 Characters or Fewer";
+    QTest::newRow("txtName") << "txtName" << QString(51, QLatin1Char('n')) << "Please Shorten Your Name to 50 Characters or Fewer";
+    QTest::newRow("txtFriendName, 10,000 characters") << "txtFriendName" << QString(10000, QLatin1Char('n')) << "Please Shorten Friend's Name to 50 Characters or Fewer";
+    QTest::newRow("txtEmail") << "txtEmail" << email + QString(253, QLatin1Char('e')) << "Please Shorten Your Email Address to 254 Characters or Fewer";
+    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << QString(253, QLatin1Char('e')) + email << "Please Shorten Friend's Email Address to 254 Characters or Fewer";
+    QTest::newRow("txtMessage") << "txtMessage" << QString(251, QLatin1Char('m')) << "Please Shorten Your Message to 250 Characters or Fewer";
     // A line break goes as CR LF but counts as one character.
-    QTest::newRow("txtMessage, line breaks")
-        << "txtMessage" << QString(251, QLatin1Char('\n'))
-        << "Please Shorten Your Message to 250 Characters or Fewer";
+    QTest::newRow("txtMessage, line breaks") << "txtMessage" << QString(251, QLatin1Char('\n')) << "Please Shorten Your Message to 250 Characters or Fewer";
     // Spaces at the ends are not sent, so they do not count.
-    QTest::newRow("txtName, within the limit once trimmed")
-        << "txtName" << QStringLiteral("  ") + QString(50, QLatin1Char('n')) + QStringLiteral("  ")
-        << "";
+    QTest::newRow("txtName, within the limit once trimmed") << "txtName" << QStringLiteral("  ") + QString(50, QLatin1Char('n')) + QStringLiteral("  ") << "";
+    // clang-format on
 }
 
 void TestExitScreen::overLongValueIsRefusedAndKept()
