@@ -103,23 +103,17 @@ void TestHostileInput::pastedTextGivesItsReading()
 
 void TestHostileInput::longLinesAreKeptAsPasted_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before"); // already in the box, the paste goes after it
     QTest::addColumn<QString>("text");
     QTest::newRow("short line") << QString() << QStringLiteral("JOHN SMITH");
-    QTest::newRow("long line of words")
-        << QString() << Repeated(QStringLiteral("SHOULD I GO "), 9000);
-    QTest::newRow("long line without a space")
-        << QString() << Repeated(QStringLiteral("ZODARA"), 5000);
-    QTest::newRow("long lines between short ones") << QString()
-                                                   << QStringLiteral("FIRST\n")
-            + Repeated(QStringLiteral("AB "), 3000) + QStringLiteral("\nMIDDLE\n")
-            + Repeated(QStringLiteral("CD"), 3000) + QStringLiteral("\nLAST");
-    QTest::newRow("emoji, never split")
-        << QString() << Repeated(QStringLiteral("\U0001F600"), 3000);
-    QTest::newRow("pasted onto a line that is nearly full")
-        << Repeated(QStringLiteral("X"), 1990) << Repeated(QStringLiteral("SHOULD I GO "), 10);
-    QTest::newRow("20 MB on one line")
-        << QString() << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
+    QTest::newRow("long line of words") << QString() << Repeated(QStringLiteral("SHOULD I GO "), 9000);
+    QTest::newRow("long line without a space") << QString() << Repeated(QStringLiteral("ZODARA"), 5000);
+    QTest::newRow("long lines between short ones") << QString() << QStringLiteral("FIRST\n") + Repeated(QStringLiteral("AB "), 3000) + QStringLiteral("\nMIDDLE\n") + Repeated(QStringLiteral("CD"), 3000) + QStringLiteral("\nLAST");
+    QTest::newRow("emoji, never split") << QString() << Repeated(QStringLiteral("\U0001F600"), 3000);
+    QTest::newRow("pasted onto a line that is nearly full") << Repeated(QStringLiteral("X"), 1990) << Repeated(QStringLiteral("SHOULD I GO "), 10);
+    QTest::newRow("20 MB on one line") << QString() << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
+    // clang-format on
 }
 
 void TestHostileInput::longLinesAreKeptAsPasted()
