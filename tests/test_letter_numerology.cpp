@@ -72,23 +72,21 @@ void TestLetterNumerology::letterValueOfOtherCharacters()
 
 void TestLetterNumerology::readingNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
 
     QTest::newRow("JOHN SMITH") << QStringLiteral("JOHN SMITH") << 44;
     QTest::newRow("MARY ANN") << QStringLiteral("MARY ANN") << 32;
     QTest::newRow("pasted Mary Ann counts only the capitals") << QStringLiteral("Mary Ann") << 5;
-    QTest::newRow("question with punctuation")
-        << QStringLiteral("SHOULD I CHANGE MY JOB NOW?") << 99;
+    QTest::newRow("question with punctuation") << QStringLiteral("SHOULD I CHANGE MY JOB NOW?") << 99;
     QTest::newRow("ECOLE with precomposed accent") << QStringLiteral(u"\u00C9COLE") << 17;
-    QTest::newRow("ECOLE with combining accent keeps the plain E")
-        << QStringLiteral(u"E\u0301COLE") << 22;
+    QTest::newRow("ECOLE with combining accent keeps the plain E") << QStringLiteral(u"E\u0301COLE") << 22;
     QTest::newRow("digits only") << QStringLiteral("123") << 0;
     QTest::newRow("spaces only") << QStringLiteral("     ") << 0;
     QTest::newRow("pasted lower case") << QStringLiteral("john smith") << 0;
     QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("letters from outside the basic plane")
-        << QStringLiteral(u"\U0001D400\uFF21") << 0;
+    QTest::newRow("letters from outside the basic plane") << QStringLiteral(u"\U0001D400\uFF21") << 0;
 
     // The fold keeps 360 and starts again at 1: never 0 for a text with capitals.
     QTest::newRow("sum 360 stays 360") << QString(40, u'R') << 360;
@@ -102,10 +100,9 @@ void TestLetterNumerology::readingNumber_data()
     QTest::newRow("sum 65538 does not wrap to 2") << QString(7282, u'I') << 18;
 
     QTest::newRow("spaces around and between words") << QStringLiteral("   JOHN    SMITH   ") << 44;
-    QTest::newRow("several lines with CR LF and tabs")
-        << QStringLiteral("\tJOHN\r\nSMITH\n\r\t") << 44;
-    QTest::newRow("letters on the last of many lines")
-        << QStringLiteral("\n\n\n\nMARY\r\n\r\nANN\n") << 32;
+    QTest::newRow("several lines with CR LF and tabs") << QStringLiteral("\tJOHN\r\nSMITH\n\r\t") << 44;
+    QTest::newRow("letters on the last of many lines") << QStringLiteral("\n\n\n\nMARY\r\n\r\nANN\n") << 32;
+    // clang-format on
 }
 
 void TestLetterNumerology::readingNumber()
