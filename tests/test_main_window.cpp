@@ -164,42 +164,27 @@ void TestMainWindow::controlsSitWhereTheLayoutPutsThem()
 
 void TestMainWindow::everyControlExistsInItsContainer_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
-    QTest::newRow("Frame2") << "Frame2"
-                            << "clientArea";
-    QTest::newRow("Label61") << "Label61"
-                             << "Frame2";
-    QTest::newRow("Frame1") << "Frame1"
-                            << "clientArea";
-    QTest::newRow("Label5") << "Label5"
-                            << "Frame1";
-    QTest::newRow("Label2") << "Label2"
-                            << "Frame1";
-    QTest::newRow("Label1") << "Label1"
-                            << "Frame1";
-    QTest::newRow("txtName") << "txtName"
-                             << "Frame1";
-    QTest::newRow("picMessage") << "picMessage"
-                                << "Frame1";
-    QTest::newRow("pi") << "pi"
-                        << "picMessage";
-    QTest::newRow("shp1") << "shp1"
-                          << "picMessage";
-    QTest::newRow("shp2") << "shp2"
-                          << "picMessage";
-    QTest::newRow("shp3") << "shp3"
-                          << "picMessage";
-    QTest::newRow("shp4") << "shp4"
-                          << "picMessage";
-    QTest::newRow("cmdNext") << "cmdNext"
-                             << "Frame1";
-    QTest::newRow("Frame5") << "Frame5"
-                            << "clientArea";
-    QTest::newRow("lblFullBrand") << "lblFullBrand"
-                                  << "Frame5";
-    QTest::newRow("lblCobrand") << "lblCobrand"
-                                << "Frame5";
+    QTest::newRow("Frame2") << "Frame2" << "clientArea";
+    QTest::newRow("Label61") << "Label61" << "Frame2";
+    QTest::newRow("Frame1") << "Frame1" << "clientArea";
+    QTest::newRow("Label5") << "Label5" << "Frame1";
+    QTest::newRow("Label2") << "Label2" << "Frame1";
+    QTest::newRow("Label1") << "Label1" << "Frame1";
+    QTest::newRow("txtName") << "txtName" << "Frame1";
+    QTest::newRow("picMessage") << "picMessage" << "Frame1";
+    QTest::newRow("pi") << "pi" << "picMessage";
+    QTest::newRow("shp1") << "shp1" << "picMessage";
+    QTest::newRow("shp2") << "shp2" << "picMessage";
+    QTest::newRow("shp3") << "shp3" << "picMessage";
+    QTest::newRow("shp4") << "shp4" << "picMessage";
+    QTest::newRow("cmdNext") << "cmdNext" << "Frame1";
+    QTest::newRow("Frame5") << "Frame5" << "clientArea";
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << "Frame5";
+    QTest::newRow("lblCobrand") << "lblCobrand" << "Frame5";
+    // clang-format on
 }
 
 void TestMainWindow::everyControlExistsInItsContainer()
@@ -216,14 +201,13 @@ void TestMainWindow::everyControlExistsInItsContainer()
 
 void TestMainWindow::typedLettersBecomeCapitals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lower-case name") << "john"
-                                     << "JOHN";
-    QTest::newRow("mixed case with spaces and digits") << "Mary ann 2"
-                                                       << "MARY ANN 2";
-    QTest::newRow("signs next to the letter range") << "`a{z}@"
-                                                    << "`A{Z}@";
+    QTest::newRow("lower-case name") << "john" << "JOHN";
+    QTest::newRow("mixed case with spaces and digits") << "Mary ann 2" << "MARY ANN 2";
+    QTest::newRow("signs next to the letter range") << "`a{z}@" << "`A{Z}@";
+    // clang-format on
 }
 
 void TestMainWindow::typedLettersBecomeCapitals()
@@ -248,6 +232,7 @@ void TestMainWindow::pastedTextKeepsItsCase()
 
 void TestMainWindow::altCombinationsTypeNothing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text"); // what the keyboard reports the key would type
@@ -257,18 +242,15 @@ void TestMainWindow::altCombinationsTypeNothing_data()
     const QString euro(QChar(0x20AC));
     QTest::newRow("Alt+Q") << int(Qt::Key_Q) << alt << "q" << false << "AB";
     QTest::newRow("Alt+W") << int(Qt::Key_W) << alt << "w" << false << "AB";
-    QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(alt | Qt::ShiftModifier) << "Q" << false
-                                 << "AB";
+    QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << int(alt | Qt::ShiftModifier) << "Q" << false << "AB";
     QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "1" << false << "AB";
-    QTest::newRow("Alt+Z while the button is hidden")
-        << int(Qt::Key_Z) << alt << "z" << true << "AB";
+    QTest::newRow("Alt+Z while the button is hidden") << int(Qt::Key_Z) << alt << "z" << true << "AB";
     // The third level of a German keyboard: AltGr+Q gives @ on X11, AltGr+E gives the euro
     // sign on Windows, where AltGr arrives as Ctrl+Alt.
-    QTest::newRow("AltGr+Q as X11 reports it")
-        << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@" << false << "AB@";
-    QTest::newRow("AltGr+E as Windows reports it")
-        << int(Qt::Key_E) << int(alt | Qt::ControlModifier) << euro << false << "AB" + euro;
+    QTest::newRow("AltGr+Q as X11 reports it") << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << "@" << false << "AB@";
+    QTest::newRow("AltGr+E as Windows reports it") << int(Qt::Key_E) << int(alt | Qt::ControlModifier) << euro << false << "AB" + euro;
     QTest::newRow("q alone") << int(Qt::Key_Q) << 0 << "q" << false << "ABQ";
+    // clang-format on
 }
 
 void TestMainWindow::altCombinationsTypeNothing()
