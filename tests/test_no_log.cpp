@@ -58,18 +58,19 @@ void TestNoLog::initTestCase()
 
 void TestNoLog::nothingOfTheAddressReachesStandardError_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("path");  // the probe's PATH: which browser it finds
     QTest::addColumn<bool>("withRule"); // false: Qt's own messages, to show what is at stake
 
     // Qt names the whole address in each of these when left to itself.
     QTest::newRow("no browser found, Qt's messages") << "xcb" << noBrowserPath_ << false;
-    QTest::newRow("no way to open addresses at all, Qt's messages")
-        << "offscreen" << noBrowserPath_ << false;
+    QTest::newRow("no way to open addresses at all, Qt's messages") << "offscreen" << noBrowserPath_ << false;
 
     QTest::newRow("no browser found") << "xcb" << noBrowserPath_ << true;
     QTest::newRow("browser fails at once") << "xcb" << failingBrowserPath_ << true;
     QTest::newRow("no way to open addresses at all") << "offscreen" << noBrowserPath_ << true;
+    // clang-format on
 }
 
 void TestNoLog::nothingOfTheAddressReachesStandardError()
@@ -136,6 +137,7 @@ void TestNoLog::fatalMessageStillReachesStandardError()
 
 void TestNoLog::startWithoutDisplaySaysWhyInOneLine_data()
 {
+    // clang-format off
     // DISPLAY and QT_QPA_PLATFORM, each unset when empty.
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("platform");
@@ -145,16 +147,12 @@ void TestNoLog::startWithoutDisplaySaysWhyInOneLine_data()
     // No X server answers on this display number.
     const QString nowhere = QStringLiteral(":65123");
     const QString nowhereLine = QStringLiteral("zodara: cannot open display \":65123\"\n");
-    QTest::newRow("DISPLAY not set")
-        << QString() << QString()
-        << QStringLiteral("zodara: cannot open a display: DISPLAY is not set\n");
+    QTest::newRow("DISPLAY not set") << QString() << QString() << QStringLiteral("zodara: cannot open a display: DISPLAY is not set\n");
     QTest::newRow("DISPLAY naming no X server") << nowhere << QString() << nowhereLine;
-    QTest::newRow("DISPLAY naming no X server, X11 asked for")
-        << nowhere << QStringLiteral("xcb") << nowhereLine;
+    QTest::newRow("DISPLAY naming no X server, X11 asked for") << nowhere << QStringLiteral("xcb") << nowhereLine;
     // Any other platform that cannot start: Qt's own words, which name it.
-    QTest::newRow("platform not installed")
-        << nowhere << QStringLiteral("no-such-platform")
-        << QStringLiteral("(.*\n)*.*\"no-such-platform\"(.*\n)+");
+    QTest::newRow("platform not installed") << nowhere << QStringLiteral("no-such-platform") << QStringLiteral("(.*\n)*.*\"no-such-platform\"(.*\n)+");
+    // clang-format on
 }
 
 void TestNoLog::startWithoutDisplaySaysWhyInOneLine()
