@@ -19,56 +19,22 @@ private slots:
 
 void TestPlatformChoice::platformForSession_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("qpaPlatform");
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("sessionType");
     QTest::addColumn<QString>("x11Display");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("X11 session: Qt's own choice") << ""
-                                                  << ""
-                                                  << "x11"
-                                                  << ":0"
-                                                  << "";
-    QTest::newRow("nothing known of the session") << ""
-                                                  << ""
-                                                  << ""
-                                                  << ""
-                                                  << "";
-    QTest::newRow("text console with an X display") << ""
-                                                    << ""
-                                                    << "tty"
-                                                    << ":1"
-                                                    << "";
-    QTest::newRow("Wayland session with XWayland") << ""
-                                                   << "wayland-0"
-                                                   << "wayland"
-                                                   << ":0"
-                                                   << "xcb;wayland";
-    QTest::newRow("Wayland socket without a session type") << ""
-                                                           << "wayland-1"
-                                                           << ""
-                                                           << ":2"
-                                                           << "xcb;wayland";
-    QTest::newRow("Wayland session type with the default socket") << ""
-                                                                  << ""
-                                                                  << "wayland"
-                                                                  << ":0"
-                                                                  << "xcb;wayland";
-    QTest::newRow("Wayland session without XWayland") << ""
-                                                      << "wayland-0"
-                                                      << "wayland"
-                                                      << ""
-                                                      << "wayland";
-    QTest::newRow("user chose Wayland on a Wayland session") << "wayland"
-                                                             << "wayland-0"
-                                                             << "wayland"
-                                                             << ":0"
-                                                             << "";
-    QTest::newRow("user chose X11 on a Wayland session without XWayland") << "xcb"
-                                                                          << "wayland-0"
-                                                                          << "wayland"
-                                                                          << ""
-                                                                          << "";
+    QTest::newRow("X11 session: Qt's own choice") << "" << "" << "x11" << ":0" << "";
+    QTest::newRow("nothing known of the session") << "" << "" << "" << "" << "";
+    QTest::newRow("text console with an X display") << "" << "" << "tty" << ":1" << "";
+    QTest::newRow("Wayland session with XWayland") << "" << "wayland-0" << "wayland" << ":0" << "xcb;wayland";
+    QTest::newRow("Wayland socket without a session type") << "" << "wayland-1" << "" << ":2" << "xcb;wayland";
+    QTest::newRow("Wayland session type with the default socket") << "" << "" << "wayland" << ":0" << "xcb;wayland";
+    QTest::newRow("Wayland session without XWayland") << "" << "wayland-0" << "wayland" << "" << "wayland";
+    QTest::newRow("user chose Wayland on a Wayland session") << "wayland" << "wayland-0" << "wayland" << ":0" << "";
+    QTest::newRow("user chose X11 on a Wayland session without XWayland") << "xcb" << "wayland-0" << "wayland" << "" << "";
+    // clang-format on
 }
 
 void TestPlatformChoice::platformForSession()
@@ -85,11 +51,12 @@ void TestPlatformChoice::platformForSession()
 
 void TestPlatformChoice::choiceReachesTheApplication_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("nothing chosen: X11 through XWayland")
-        << QByteArray() << QByteArray("xcb;wayland");
+    QTest::newRow("nothing chosen: X11 through XWayland") << QByteArray() << QByteArray("xcb;wayland");
     QTest::newRow("the user's choice stays") << QByteArray("wayland") << QByteArray("wayland");
+    // clang-format on
 }
 
 // Reads this process's own environment and writes QT_QPA_PLATFORM, where QApplication reads it.
