@@ -87,19 +87,17 @@ ReadingWindow* TestReadingWindow::OpenReading(std::int16_t number)
 
 void TestReadingWindow::showsTheReading_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<float>("pictureDraw");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<bool>("hasInterpretation");
     QTest::addColumn<QString>("spokenHeading");
-    QTest::newRow("first degree, first picture")
-        << 1 << 0.0f << "1\u00BA Aries" << true << "1 degree Aries";
-    QTest::newRow("number is not the degree")
-        << 44 << 0.5f << "14\u00BA Taurus" << true << "14 degrees Taurus";
-    QTest::newRow("empty interpretation")
-        << 174 << 0.3f << "24\u00BA Virgo" << false << "24 degrees Virgo";
-    QTest::newRow("last degree, last picture")
-        << 360 << 0.99999994f << "30\u00BA Pisces" << true << "30 degrees Pisces";
+    QTest::newRow("first degree, first picture") << 1 << 0.0f << "1\u00BA Aries" << true << "1 degree Aries";
+    QTest::newRow("number is not the degree") << 44 << 0.5f << "14\u00BA Taurus" << true << "14 degrees Taurus";
+    QTest::newRow("empty interpretation") << 174 << 0.3f << "24\u00BA Virgo" << false << "24 degrees Virgo";
+    QTest::newRow("last degree, last picture") << 360 << 0.99999994f << "30\u00BA Pisces" << true << "30 degrees Pisces";
+    // clang-format on
 }
 
 void TestReadingWindow::showsTheReading()
@@ -192,6 +190,7 @@ void TestReadingWindow::opensCentredWithTheFocusOnBack()
 
 void TestReadingWindow::keysChooseBackOrExit_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("focus"); // empty: where the window put it on opening
@@ -201,12 +200,12 @@ void TestReadingWindow::keysChooseBackOrExit_data()
     QTest::newRow("Enter in the interpretation") << int(Qt::Key_Return) << 0 << "txtDesc" << false;
     QTest::newRow("Enter on the picture") << int(Qt::Key_Return) << 0 << "picSabian" << false;
     QTest::newRow("Enter on Exit") << int(Qt::Key_Return) << 0 << "cmdExit" << false;
-    QTest::newRow("keypad Enter in the interpretation")
-        << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "txtDesc" << false;
+    QTest::newRow("keypad Enter in the interpretation") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "txtDesc" << false;
     QTest::newRow("Esc right after opening") << int(Qt::Key_Escape) << 0 << "" << false;
     QTest::newRow("Esc in the interpretation") << int(Qt::Key_Escape) << 0 << "txtDesc" << false;
     QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Qt::AltModifier) << "txtDesc" << true;
     QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << "" << false;
+    // clang-format on
 }
 
 void TestReadingWindow::keysChooseBackOrExit()
@@ -352,6 +351,7 @@ void TestReadingWindow::noKeyIsTakenBeforeAssistiveTechnology()
 
 void TestReadingWindow::interpretationCaretFollowsTheKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<int>("line");     // the line of the interpretation the caret is on
     QTest::addColumn<int>("column");   // -1: the end of that line's text
@@ -359,17 +359,13 @@ void TestReadingWindow::interpretationCaretFollowsTheKeys_data()
 
     QTest::newRow("Right") << QKeySequence(Qt::Key_Right) << 0 << 1 << 0;
     QTest::newRow("Down") << QKeySequence(Qt::Key_Down) << 1 << 0 << 0;
-    QTest::newRow("Down, Down, Up")
-        << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Up) << 1 << 0 << 0;
+    QTest::newRow("Down, Down, Up") << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Up) << 1 << 0 << 0;
     QTest::newRow("End") << QKeySequence(Qt::Key_End) << 0 << -1 << 0;
     QTest::newRow("Down, Home") << QKeySequence(Qt::Key_Down, Qt::Key_Home) << 1 << 0 << 0;
-    QTest::newRow("Ctrl+End, Ctrl+Home")
-        << QKeySequence(Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home) << 0
-        << 0 << 0;
-    QTest::newRow("Ctrl+Right") << QKeySequence(Qt::ControlModifier | Qt::Key_Right) << 0
-                                << static_cast<int>(QStringLiteral("Kindness ").size()) << 0;
-    QTest::newRow("Shift+End selects")
-        << QKeySequence(Qt::ShiftModifier | Qt::Key_End) << 0 << -1 << -1;
+    QTest::newRow("Ctrl+End, Ctrl+Home") << QKeySequence(Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home) << 0 << 0 << 0;
+    QTest::newRow("Ctrl+Right") << QKeySequence(Qt::ControlModifier | Qt::Key_Right) << 0 << static_cast<int>(QStringLiteral("Kindness ").size()) << 0;
+    QTest::newRow("Shift+End selects") << QKeySequence(Qt::ShiftModifier | Qt::Key_End) << 0 << -1 << -1;
+    // clang-format on
 }
 
 void TestReadingWindow::interpretationCaretFollowsTheKeys()
