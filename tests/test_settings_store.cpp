@@ -85,32 +85,24 @@ void TestSettingsStore::encodingRoundTrips()
 
 void TestSettingsStore::codesLeavingTheByteRangeAreDropped_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("encode");
     QTest::addColumn<QString>("text");
     // What is left of text once the characters that cannot pass are taken out.
     QTest::addColumn<QString>("passing");
 
     const int highestKept = 255 - SettingsStore::kShift;
-    QTest::newRow("encode: highest code kept") << true << QStringLiteral("a") + QChar(highestKept)
-                                               << QStringLiteral("a") + QChar(highestKept);
-    QTest::newRow("encode: one above is dropped")
-        << true << QStringLiteral("a") + QChar(highestKept + 1) + QStringLiteral("b")
-        << QStringLiteral("ab");
-    QTest::newRow("encode: code 255 and a non-latin-1 character dropped")
-        << true << QChar(255) + QStringLiteral("x") + QChar(0x20AC) << QStringLiteral("x");
-    QTest::newRow("encode: only droppable characters")
-        << true << QString(QChar(254)) + QChar(253) << QString();
+    QTest::newRow("encode: highest code kept") << true << QStringLiteral("a") + QChar(highestKept) << QStringLiteral("a") + QChar(highestKept);
+    QTest::newRow("encode: one above is dropped") << true << QStringLiteral("a") + QChar(highestKept + 1) + QStringLiteral("b") << QStringLiteral("ab");
+    QTest::newRow("encode: code 255 and a non-latin-1 character dropped") << true << QChar(255) + QStringLiteral("x") + QChar(0x20AC) << QStringLiteral("x");
+    QTest::newRow("encode: only droppable characters") << true << QString(QChar(254)) + QChar(253) << QString();
 
     const int lowestKept = SettingsStore::kShift;
-    QTest::newRow("decode: lowest code kept") << false << QChar(lowestKept) + QStringLiteral("a")
-                                              << QChar(lowestKept) + QStringLiteral("a");
-    QTest::newRow("decode: one below is dropped")
-        << false << QStringLiteral("a") + QChar(lowestKept - 1) + QStringLiteral("b")
-        << QStringLiteral("ab");
-    QTest::newRow("decode: code 0 dropped, rest kept")
-        << false << QChar(0) + QStringLiteral("7579") << QStringLiteral("7579");
-    QTest::newRow("decode: only droppable characters")
-        << false << QString(QChar(1)) + QChar(2) << QString();
+    QTest::newRow("decode: lowest code kept") << false << QChar(lowestKept) + QStringLiteral("a") << QChar(lowestKept) + QStringLiteral("a");
+    QTest::newRow("decode: one below is dropped") << false << QStringLiteral("a") + QChar(lowestKept - 1) + QStringLiteral("b") << QStringLiteral("ab");
+    QTest::newRow("decode: code 0 dropped, rest kept") << false << QChar(0) + QStringLiteral("7579") << QStringLiteral("7579");
+    QTest::newRow("decode: only droppable characters") << false << QString(QChar(1)) + QChar(2) << QString();
+    // clang-format on
 }
 
 void TestSettingsStore::codesLeavingTheByteRangeAreDropped()
@@ -151,18 +143,16 @@ void TestSettingsStore::missingEntryReadsEmpty()
 
 void TestSettingsStore::writtenValueReadsBack_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("encoded date") << EncodeSetting(QStringLiteral("Duration"))
-                                  << EncodeSetting(QStringLiteral("2024-03-07"));
+    QTest::newRow("encoded date") << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(QStringLiteral("2024-03-07"));
     // Sixes encode to ';', which starts a comment in the file unless the value is quoted.
-    QTest::newRow("encoded date with sixes")
-        << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(QStringLiteral("2026-06-16"));
-    QTest::newRow("every ascii code, encoded")
-        << QStringLiteral("key") << EncodeSetting(AllAscii());
-    QTest::newRow("ini punctuation")
-        << QStringLiteral("key") << QStringLiteral(" a=b; [c] \"d\" #e \\f ");
+    QTest::newRow("encoded date with sixes") << EncodeSetting(QStringLiteral("Duration")) << EncodeSetting(QStringLiteral("2026-06-16"));
+    QTest::newRow("every ascii code, encoded") << QStringLiteral("key") << EncodeSetting(AllAscii());
+    QTest::newRow("ini punctuation") << QStringLiteral("key") << QStringLiteral(" a=b; [c] \"d\" #e \\f ");
     QTest::newRow("empty value") << QStringLiteral("key") << QString();
+    // clang-format on
 }
 
 void TestSettingsStore::writtenValueReadsBack()
@@ -212,14 +202,14 @@ void TestSettingsStore::folderThatCannotBeMadeFailsTheWrite()
 
 void TestSettingsStore::damagedFileLosesNothingReadable_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("fixture");
     QTest::addColumn<bool>("goodEntryReadable");
     const QByteArray goodEntry = "[Settings]\nIzwfynts=7579258<\n";
-    QTest::newRow("binary garbage after a good entry")
-        << goodEntry + QByteArray("\x00\xff\xfe\x01garbage\x80\x81[[[=\n\x7f", 20) << true;
+    QTest::newRow("binary garbage after a good entry") << goodEntry + QByteArray("\x00\xff\xfe\x01garbage\x80\x81[[[=\n\x7f", 20) << true;
     QTest::newRow("unterminated section after a good entry") << goodEntry + "[Sett\n" << true;
-    QTest::newRow("binary garbage only")
-        << QByteArray("\x00\x01\x02\xff\xfe\xfd\n[\x80\n", 10) << false;
+    QTest::newRow("binary garbage only") << QByteArray("\x00\x01\x02\xff\xfe\xfd\n[\x80\n", 10) << false;
+    // clang-format on
 }
 
 // Whatever the store makes of a damaged file, every entry that could be read from it before a
