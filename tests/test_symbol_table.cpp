@@ -179,22 +179,19 @@ void TestSymbolTable::numbersOutsideTheTableThrow()
 
 void TestSymbolTable::readingOfNumber_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("degree");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("numberText");
 
-    QTest::newRow("first degree of Aries")
-        << 1 << 1 << "Aries" << QStringLiteral(u"1\u00BA Aries") << "1";
-    QTest::newRow("last degree of Aries")
-        << 30 << 30 << "Aries" << QStringLiteral(u"30\u00BA Aries") << "30";
-    QTest::newRow("first degree of Taurus")
-        << 31 << 1 << "Taurus" << QStringLiteral(u"1\u00BA Taurus") << "31";
-    QTest::newRow("JOHN SMITH") << 44 << 14 << "Taurus" << QStringLiteral(u"14\u00BA Taurus")
-                                << "44";
-    QTest::newRow("last degree of Pisces")
-        << 360 << 30 << "Pisces" << QStringLiteral(u"30\u00BA Pisces") << "360";
+    QTest::newRow("first degree of Aries") << 1 << 1 << "Aries" << QStringLiteral(u"1\u00BA Aries") << "1";
+    QTest::newRow("last degree of Aries") << 30 << 30 << "Aries" << QStringLiteral(u"30\u00BA Aries") << "30";
+    QTest::newRow("first degree of Taurus") << 31 << 1 << "Taurus" << QStringLiteral(u"1\u00BA Taurus") << "31";
+    QTest::newRow("JOHN SMITH") << 44 << 14 << "Taurus" << QStringLiteral(u"14\u00BA Taurus") << "44";
+    QTest::newRow("last degree of Pisces") << 360 << 30 << "Pisces" << QStringLiteral(u"30\u00BA Pisces") << "360";
+    // clang-format on
 }
 
 void TestSymbolTable::readingOfNumber()
