@@ -82,18 +82,16 @@ private slots:
 
 void TestTellAFriend::trimSpaces_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("spaces only") << QStringLiteral("    ") << QString();
-    QTest::newRow("spaces at both ends, inner spaces kept")
-        << QStringLiteral("  Ann  Lee ") << QStringLiteral("Ann  Lee");
-    QTest::newRow("tabs and line breaks are not spaces")
-        << QStringLiteral("\t Ann\r\n") << QStringLiteral("\t Ann\r\n");
-    QTest::newRow("spaces outside a line break go, the break stays")
-        << QStringLiteral(" Your Message\r\n ") << QStringLiteral("Your Message\r\n");
-    QTest::newRow("no-break space stays")
-        << QStringLiteral(u"\u00A0Ann ") << QStringLiteral(u"\u00A0Ann");
+    QTest::newRow("spaces at both ends, inner spaces kept") << QStringLiteral("  Ann  Lee ") << QStringLiteral("Ann  Lee");
+    QTest::newRow("tabs and line breaks are not spaces") << QStringLiteral("\t Ann\r\n") << QStringLiteral("\t Ann\r\n");
+    QTest::newRow("spaces outside a line break go, the break stays") << QStringLiteral(" Your Message\r\n ") << QStringLiteral("Your Message\r\n");
+    QTest::newRow("no-break space stays") << QStringLiteral(u"\u00A0Ann ") << QStringLiteral(u"\u00A0Ann");
+    // clang-format on
 }
 
 void TestTellAFriend::trimSpaces()
@@ -105,6 +103,7 @@ void TestTellAFriend::trimSpaces()
 
 void TestTellAFriend::referralAddress_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("message");
@@ -112,41 +111,11 @@ void TestTellAFriend::referralAddress_data()
     QTest::addColumn<QString>("friendEmail");
     QTest::addColumn<QByteArray>("parameters");
 
-    QTest::newRow("message box never visited")
-        << "Ann Lee"
-        << "ann@example.com"
-        << "Your Message\r\n"
-        << "Bob Stone"
-        << "bob@example.org"
-        << QByteArray("&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Your%20Message%0D%0A"
-                      "&taf4=Bob%20Stone&taf5=bob%40example.org");
-    QTest::newRow("values that look like parameters")
-        << "a&taf2=x"
-        << "x#y?z"
-        << "1+1=2; 100% sure"
-        << "&page=home-page"
-        << "c@d.e&taf6=evil"
-        << QByteArray("&taf1=a%26taf2%3Dx&taf2=x%23y%3Fz&taf3=1%2B1%3D2%3B%20100%25%20sure"
-                      "&taf4=%26page%3Dhome-page&taf5=c%40d.e%26taf6%3Devil");
-    QTest::newRow("values already percent-encoded are encoded again")
-        << "%41%7E"
-        << "%"
-        << "%%"
-        << "%0D%0A"
-        << "a%40b.c"
-        << QByteArray("&taf1=%2541%257E&taf2=%25&taf3=%25%25&taf4=%250D%250A&taf5=a%2540b.c");
-    QTest::newRow("line breaks, tabs and NUL")
-        << "\tTab" << QString(QChar(0)) << "one\r\ntwo\nthree\rfour"
-        << "CR\r"
-        << "LF\n"
-        << QByteArray(
-               "&taf1=%09Tab&taf2=%00&taf3=one%0D%0Atwo%0Athree%0Dfour&taf4=CR%0D&taf5=LF%0A");
-    QTest::newRow("unreserved characters stay")
-        << "AZaz09-._~"
-        << "a.b@c.d"
-        << "~~"
-        << "x_y-z"
-        << "e@f.g" << QByteArray("&taf1=AZaz09-._~&taf2=a.b%40c.d&taf3=~~&taf4=x_y-z&taf5=e%40f.g");
+    QTest::newRow("message box never visited") << "Ann Lee" << "ann@example.com" << "Your Message\r\n" << "Bob Stone" << "bob@example.org" << QByteArray("&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Your%20Message%0D%0A&taf4=Bob%20Stone&taf5=bob%40example.org");
+    QTest::newRow("values that look like parameters") << "a&taf2=x" << "x#y?z" << "1+1=2; 100% sure" << "&page=home-page" << "c@d.e&taf6=evil" << QByteArray("&taf1=a%26taf2%3Dx&taf2=x%23y%3Fz&taf3=1%2B1%3D2%3B%20100%25%20sure&taf4=%26page%3Dhome-page&taf5=c%40d.e%26taf6%3Devil");
+    QTest::newRow("values already percent-encoded are encoded again") << "%41%7E" << "%" << "%%" << "%0D%0A" << "a%40b.c" << QByteArray("&taf1=%2541%257E&taf2=%25&taf3=%25%25&taf4=%250D%250A&taf5=a%2540b.c");
+    QTest::newRow("line breaks, tabs and NUL") << "\tTab" << QString(QChar(0)) << "one\r\ntwo\nthree\rfour" << "CR\r" << "LF\n" << QByteArray("&taf1=%09Tab&taf2=%00&taf3=one%0D%0Atwo%0Athree%0Dfour&taf4=CR%0D&taf5=LF%0A");
+    QTest::newRow("unreserved characters stay") << "AZaz09-._~" << "a.b@c.d" << "~~" << "x_y-z" << "e@f.g" << QByteArray("&taf1=AZaz09-._~&taf2=a.b%40c.d&taf3=~~&taf4=x_y-z&taf5=e%40f.g");
     QTest::newRow("other reserved and unsafe characters")
         << "/:@!$'()*,[]"
         << "\"<>\\^`{|}"
@@ -155,25 +124,11 @@ void TestTellAFriend::referralAddress_data()
         << "x@y.z"
         << QByteArray("&taf1=%2F%3A%40%21%24%27%28%29%2A%2C%5B%5D&taf2=%22%3C%3E%5C%5E%60%7B%7C%7D"
                       "&taf3=%20&taf4=a%20b&taf5=x%40y.z");
-    QTest::newRow("letters outside ASCII as UTF-8 octets")
-        << QStringLiteral(u"Zo\u00E9") << QStringLiteral(u"jos\u00E9@ex\u00E4mple.com")
-        << QStringLiteral(u"\u65E5\u672C") << QStringLiteral(u"\u00C9cole")
-        << QStringLiteral(u"\u00DF@b.c")
-        << QByteArray("&taf1=Zo%C3%A9&taf2=jos%C3%A9%40ex%C3%A4mple.com&taf3=%E6%97%A5%E6%9C%AC"
-                      "&taf4=%C3%89cole&taf5=%C3%9F%40b.c");
-    QTest::newRow("emoji")
-        << QStringLiteral(u"Hi \U0001F600") << "a@b.c" << QStringLiteral(u"\U0001F44D\U0001F3FD")
-        << "Bob"
-        << "d@e.f"
-        << QByteArray("&taf1=Hi%20%F0%9F%98%80&taf2=a%40b.c&taf3=%F0%9F%91%8D%F0%9F%8F%BD"
-                      "&taf4=Bob&taf5=d%40e.f");
-    QTest::newRow("lone surrogates become the replacement character")
-        << QString(QChar(0xD800)) << "a@b.c" << QStringLiteral("ok") + QChar(0xD83D)
-        << QStringLiteral("x") + QChar(0xDC00) + QStringLiteral("y") << "d@e.f"
-        << QByteArray(
-               "&taf1=%EF%BF%BD&taf2=a%40b.c&taf3=ok%EF%BF%BD&taf4=x%EF%BF%BDy&taf5=d%40e.f");
-    QTest::newRow("empty values") << QString() << QString() << QString() << QString() << QString()
-                                  << QByteArray("&taf1=&taf2=&taf3=&taf4=&taf5=");
+    QTest::newRow("letters outside ASCII as UTF-8 octets") << QStringLiteral(u"Zo\u00E9") << QStringLiteral(u"jos\u00E9@ex\u00E4mple.com") << QStringLiteral(u"\u65E5\u672C") << QStringLiteral(u"\u00C9cole") << QStringLiteral(u"\u00DF@b.c") << QByteArray("&taf1=Zo%C3%A9&taf2=jos%C3%A9%40ex%C3%A4mple.com&taf3=%E6%97%A5%E6%9C%AC&taf4=%C3%89cole&taf5=%C3%9F%40b.c");
+    QTest::newRow("emoji") << QStringLiteral(u"Hi \U0001F600") << "a@b.c" << QStringLiteral(u"\U0001F44D\U0001F3FD") << "Bob" << "d@e.f" << QByteArray("&taf1=Hi%20%F0%9F%98%80&taf2=a%40b.c&taf3=%F0%9F%91%8D%F0%9F%8F%BD&taf4=Bob&taf5=d%40e.f");
+    QTest::newRow("lone surrogates become the replacement character") << QString(QChar(0xD800)) << "a@b.c" << QStringLiteral("ok") + QChar(0xD83D) << QStringLiteral("x") + QChar(0xDC00) + QStringLiteral("y") << "d@e.f" << QByteArray("&taf1=%EF%BF%BD&taf2=a%40b.c&taf3=ok%EF%BF%BD&taf4=x%EF%BF%BDy&taf5=d%40e.f");
+    QTest::newRow("empty values") << QString() << QString() << QString() << QString() << QString() << QByteArray("&taf1=&taf2=&taf3=&taf4=&taf5=");
+    // clang-format on
 }
 
 void TestTellAFriend::referralAddress()
@@ -233,6 +188,7 @@ void TestTellAFriend::referralAddressParsesBackToTheValues()
 
 void TestTellAFriend::submitRefuses_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("message");
@@ -246,83 +202,23 @@ void TestTellAFriend::submitRefuses_data()
     const QString friendName = QStringLiteral("Please Enter Your Friend's Name");
     const QString friendEmail = QStringLiteral("Please Enter Your Friend's Email");
 
-    QTest::newRow("all placeholders: the name is told first") << "Your Name"
-                                                              << "Your Email Address"
-                                                              << "Your Message"
-                                                              << "Friend's Name"
-                                                              << "Friend's Email Address" << name;
-    QTest::newRow("all empty: the name is told first") << ""
-                                                       << ""
-                                                       << ""
-                                                       << ""
-                                                       << "" << name;
-    QTest::newRow("name placeholder") << "Your Name"
-                                      << "a@b.c"
-                                      << "Hi"
-                                      << "Bob"
-                                      << "d@e.f" << name;
-    QTest::newRow("name empty") << ""
-                                << "a@b.c"
-                                << "Hi"
-                                << "Bob"
-                                << "d@e.f" << name;
-    QTest::newRow("e-mail placeholder before message placeholder") << "Ann"
-                                                                   << "Your Email Address"
-                                                                   << "Your Message"
-                                                                   << "Bob"
-                                                                   << "d@e.f" << email;
-    QTest::newRow("e-mail empty") << "Ann"
-                                  << ""
-                                  << "Hi"
-                                  << "Bob"
-                                  << "d@e.f" << email;
-    QTest::newRow("message placeholder before friend's placeholders")
-        << "Ann"
-        << "a@b.c"
-        << "Your Message"
-        << "Friend's Name"
-        << "Friend's Email Address" << message;
-    QTest::newRow("message empty") << "Ann"
-                                   << "a@b.c"
-                                   << ""
-                                   << "Bob"
-                                   << "d@e.f" << message;
-    QTest::newRow("friend's name placeholder before friend's e-mail") << "Ann"
-                                                                      << "a@b.c"
-                                                                      << "Hi"
-                                                                      << "Friend's Name"
-                                                                      << "" << friendName;
-    QTest::newRow("friend's name empty") << "Ann"
-                                         << "a@b.c"
-                                         << "Hi"
-                                         << ""
-                                         << "d@e.f" << friendName;
-    QTest::newRow("friend's e-mail placeholder") << "Ann"
-                                                 << "a@b.c"
-                                                 << "Hi"
-                                                 << "Bob"
-                                                 << "Friend's Email Address" << friendEmail;
-    QTest::newRow("friend's e-mail empty") << "Ann"
-                                           << "a@b.c"
-                                           << "Hi"
-                                           << "Bob"
-                                           << "" << friendEmail;
+    QTest::newRow("all placeholders: the name is told first") << "Your Name" << "Your Email Address" << "Your Message" << "Friend's Name" << "Friend's Email Address" << name;
+    QTest::newRow("all empty: the name is told first") << "" << "" << "" << "" << "" << name;
+    QTest::newRow("name placeholder") << "Your Name" << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
+    QTest::newRow("name empty") << "" << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
+    QTest::newRow("e-mail placeholder before message placeholder") << "Ann" << "Your Email Address" << "Your Message" << "Bob" << "d@e.f" << email;
+    QTest::newRow("e-mail empty") << "Ann" << "" << "Hi" << "Bob" << "d@e.f" << email;
+    QTest::newRow("message placeholder before friend's placeholders") << "Ann" << "a@b.c" << "Your Message" << "Friend's Name" << "Friend's Email Address" << message;
+    QTest::newRow("message empty") << "Ann" << "a@b.c" << "" << "Bob" << "d@e.f" << message;
+    QTest::newRow("friend's name placeholder before friend's e-mail") << "Ann" << "a@b.c" << "Hi" << "Friend's Name" << "" << friendName;
+    QTest::newRow("friend's name empty") << "Ann" << "a@b.c" << "Hi" << "" << "d@e.f" << friendName;
+    QTest::newRow("friend's e-mail placeholder") << "Ann" << "a@b.c" << "Hi" << "Bob" << "Friend's Email Address" << friendEmail;
+    QTest::newRow("friend's e-mail empty") << "Ann" << "a@b.c" << "Hi" << "Bob" << "" << friendEmail;
     // Values that nobody trimmed: the check trims them itself.
-    QTest::newRow("untrimmed name placeholder") << "  Your Name "
-                                                << "a@b.c"
-                                                << "Hi"
-                                                << "Bob"
-                                                << "d@e.f" << name;
-    QTest::newRow("untrimmed message placeholder") << "Ann"
-                                                   << "a@b.c"
-                                                   << " Your Message  "
-                                                   << "Bob"
-                                                   << "d@e.f" << message;
-    QTest::newRow("friend's e-mail of spaces only") << "Ann"
-                                                    << "a@b.c"
-                                                    << "Hi"
-                                                    << "Bob"
-                                                    << "   " << friendEmail;
+    QTest::newRow("untrimmed name placeholder") << "  Your Name " << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
+    QTest::newRow("untrimmed message placeholder") << "Ann" << "a@b.c" << " Your Message  " << "Bob" << "d@e.f" << message;
+    QTest::newRow("friend's e-mail of spaces only") << "Ann" << "a@b.c" << "Hi" << "Bob" << "   " << friendEmail;
+    // clang-format on
 }
 
 void TestTellAFriend::submitRefuses()
@@ -341,35 +237,19 @@ void TestTellAFriend::submitRefuses()
 
 void TestTellAFriend::submitSends_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("friendName");
     QTest::addColumn<QString>("friendEmail");
 
-    QTest::newRow("message box never visited sends its first text") << "Ann Lee"
-                                                                    << "ann@example.com"
-                                                                    << "Your Message\r\n"
-                                                                    << "Bob"
-                                                                    << "bob@example.org";
-    QTest::newRow("placeholders in lower case are real values") << "your name"
-                                                                << "your email address"
-                                                                << "your message"
-                                                                << "friend's name"
-                                                                << "friend's email address";
-    QTest::newRow("a tab is not empty") << "\t"
-                                        << "\t"
-                                        << "\t"
-                                        << "\t"
-                                        << "\t";
-    QTest::newRow("values that look like parameters") << "a&taf2=x"
-                                                      << "x#y?z"
-                                                      << "1+1=2; 100%"
-                                                      << "%41"
-                                                      << "c@d.e&taf6=evil";
-    QTest::newRow("letters outside ASCII")
-        << QStringLiteral(u"Zo\u00E9") << "a@b.c" << QStringLiteral(u"\U0001F600") << "Bob"
-        << "d@e.f";
+    QTest::newRow("message box never visited sends its first text") << "Ann Lee" << "ann@example.com" << "Your Message\r\n" << "Bob" << "bob@example.org";
+    QTest::newRow("placeholders in lower case are real values") << "your name" << "your email address" << "your message" << "friend's name" << "friend's email address";
+    QTest::newRow("a tab is not empty") << "\t" << "\t" << "\t" << "\t" << "\t";
+    QTest::newRow("values that look like parameters") << "a&taf2=x" << "x#y?z" << "1+1=2; 100%" << "%41" << "c@d.e&taf6=evil";
+    QTest::newRow("letters outside ASCII") << QStringLiteral(u"Zo\u00E9") << "a@b.c" << QStringLiteral(u"\U0001F600") << "Bob" << "d@e.f";
+    // clang-format on
 }
 
 void TestTellAFriend::submitSends()
