@@ -80,6 +80,7 @@ void TestWebPages::everyOpeningIsHandedOnAgain()
 
 void TestWebPages::addressesOutsideTheProductFolderAreRefused_data()
 {
+    // clang-format off
     const QByteArray folder = ProductFolderAddress();
     const QByteArray withoutSlash = folder.chopped(1);
     const QByteArray parent = folder.chopped(int(qstrlen("zodara/")));
@@ -88,11 +89,10 @@ void TestWebPages::addressesOutsideTheProductFolderAreRefused_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("another site") << QByteArray("https://evil.example/ssd.php?page=donate");
     QTest::newRow("the folder's parent") << parent + "ssd.php?page=donate";
-    QTest::newRow("a sibling folder sharing the name's start")
-        << withoutSlash + "-x/ssd.php?page=donate";
-    QTest::newRow("the folder only as a parameter")
-        << "https://evil.example/?next=" + folder + "ssd.php?page=donate";
+    QTest::newRow("a sibling folder sharing the name's start") << withoutSlash + "-x/ssd.php?page=donate";
+    QTest::newRow("the folder only as a parameter") << "https://evil.example/?next=" + folder + "ssd.php?page=donate";
     QTest::newRow("leading space") << " " + folder + "ssd.php?page=donate";
+    // clang-format on
 }
 
 void TestWebPages::addressesOutsideTheProductFolderAreRefused()
