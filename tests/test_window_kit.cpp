@@ -123,42 +123,22 @@ template <typename T> T* TestWindowKit::Control(const QString& window, const QSt
 
 void TestWindowKit::AddFrameRows()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("main header") << "main"
-                                 << "Frame2"
-                                 << "";
-    QTest::newRow("main content") << "main"
-                                  << "Frame1"
-                                  << "";
-    QTest::newRow("main footer") << "main"
-                                 << "Frame5"
-                                 << "";
-    QTest::newRow("reading header") << "reading"
-                                    << "Frame2"
-                                    << "";
-    QTest::newRow("reading: Zodara Reading") << "reading"
-                                             << "Frame1"
-                                             << "Zodara Reading";
-    QTest::newRow("reading: Sabian Symbol, inside Zodara Reading") << "reading"
-                                                                   << "Frame3"
-                                                                   << "Sabian Symbol";
-    QTest::newRow("reading: number, inside Zodara Reading") << "reading"
-                                                            << "Frame4"
-                                                            << "";
-    QTest::newRow("reading: picture, inside Zodara Reading") << "reading"
-                                                             << "Frame6"
-                                                             << "";
-    QTest::newRow("reading footer") << "reading"
-                                    << "Frame5"
-                                    << "";
-    QTest::newRow("exit: Refer A Friend") << "exit"
-                                          << "Frame2"
-                                          << "Refer A Friend";
-    QTest::newRow("exit: Download Quellora") << "exit"
-                                             << "Frame6"
-                                             << "Download Quellora";
+    QTest::newRow("main header") << "main" << "Frame2" << "";
+    QTest::newRow("main content") << "main" << "Frame1" << "";
+    QTest::newRow("main footer") << "main" << "Frame5" << "";
+    QTest::newRow("reading header") << "reading" << "Frame2" << "";
+    QTest::newRow("reading: Zodara Reading") << "reading" << "Frame1" << "Zodara Reading";
+    QTest::newRow("reading: Sabian Symbol, inside Zodara Reading") << "reading" << "Frame3" << "Sabian Symbol";
+    QTest::newRow("reading: number, inside Zodara Reading") << "reading" << "Frame4" << "";
+    QTest::newRow("reading: picture, inside Zodara Reading") << "reading" << "Frame6" << "";
+    QTest::newRow("reading footer") << "reading" << "Frame5" << "";
+    QTest::newRow("exit: Refer A Friend") << "exit" << "Frame2" << "Refer A Friend";
+    QTest::newRow("exit: Download Quellora") << "exit" << "Frame6" << "Download Quellora";
+    // clang-format on
 }
 
 void TestWindowKit::framesAreNamedByTheirOwnCaption_data()
@@ -291,16 +271,14 @@ void TestWindowKit::etchedLinesShowAtEveryScale()
 
 void TestWindowKit::captionStandsOnTheTopLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("Zodara Reading") << "reading"
-                                    << "Frame1";
-    QTest::newRow("Sabian Symbol") << "reading"
-                                   << "Frame3";
-    QTest::newRow("Refer A Friend") << "exit"
-                                    << "Frame2";
-    QTest::newRow("Download Quellora") << "exit"
-                                       << "Frame6";
+    QTest::newRow("Zodara Reading") << "reading" << "Frame1";
+    QTest::newRow("Sabian Symbol") << "reading" << "Frame3";
+    QTest::newRow("Refer A Friend") << "exit" << "Frame2";
+    QTest::newRow("Download Quellora") << "exit" << "Frame6";
+    // clang-format on
 }
 
 void TestWindowKit::captionStandsOnTheTopLine()
@@ -369,71 +347,28 @@ QList<QPoint> AroundSides(const QRect& rect, double out, qreal ratio)
 
 void TestWindowKit::focusStandsOutAtEveryTabStop_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("ringed");    // what the ring goes around
     QTest::addColumn<QString>("elsewhere"); // a control far from it, to take the focus away
-    QTest::newRow("main: text box, as the window opens") << "main"
-                                                         << "txtName"
-                                                         << "txtName"
-                                                         << "cmdNext";
-    QTest::newRow("main: request button") << "main"
-                                          << "cmdNext"
-                                          << "cmdNext"
-                                          << "txtName";
-    QTest::newRow("reading: Back, as the window opens") << "reading"
-                                                        << "cmdOK"
-                                                        << "cmdOK"
-                                                        << "txtDesc";
-    QTest::newRow("reading: Exit") << "reading"
-                                   << "cmdExit"
-                                   << "cmdExit"
-                                   << "txtDesc";
-    QTest::newRow("reading: interpretation") << "reading"
-                                             << "txtDesc"
-                                             << "txtDesc"
-                                             << "cmdOK";
-    QTest::newRow("reading: picture") << "reading"
-                                      << "picSabian"
-                                      << "picSabian"
-                                      << "cmdOK";
-    QTest::newRow("exit: Exit, as the window opens") << "exit"
-                                                     << "cmdClose"
-                                                     << "cmdClose"
-                                                     << "txtName";
-    QTest::newRow("exit: visit button") << "exit"
-                                        << "Check1"
-                                        << "Check1"
-                                        << "txtName";
-    QTest::newRow("exit: icon") << "exit"
-                                << "picExitScreenIcon"
-                                << "picExitScreenIcon"
-                                << "txtName";
-    QTest::newRow("exit: your name, on navy") << "exit"
-                                              << "txtName"
-                                              << "txtName"
-                                              << "cmdClose";
-    QTest::newRow("exit: Refer A Friend Now, on navy") << "exit"
-                                                       << "cmdSubmit"
-                                                       << "cmdSubmit"
-                                                       << "cmdClose";
-    QTest::newRow("exit: your e-mail, on navy") << "exit"
-                                                << "txtEmail"
-                                                << "txtEmail"
-                                                << "cmdClose";
-    QTest::newRow("exit: friend's e-mail, on navy") << "exit"
-                                                    << "txtFriendEmail"
-                                                    << "txtFriendEmail"
-                                                    << "cmdClose";
-    QTest::newRow("exit: friend's name, on navy") << "exit"
-                                                  << "txtFriendName"
-                                                  << "txtFriendName"
-                                                  << "cmdClose";
+    QTest::newRow("main: text box, as the window opens") << "main" << "txtName" << "txtName" << "cmdNext";
+    QTest::newRow("main: request button") << "main" << "cmdNext" << "cmdNext" << "txtName";
+    QTest::newRow("reading: Back, as the window opens") << "reading" << "cmdOK" << "cmdOK" << "txtDesc";
+    QTest::newRow("reading: Exit") << "reading" << "cmdExit" << "cmdExit" << "txtDesc";
+    QTest::newRow("reading: interpretation") << "reading" << "txtDesc" << "txtDesc" << "cmdOK";
+    QTest::newRow("reading: picture") << "reading" << "picSabian" << "picSabian" << "cmdOK";
+    QTest::newRow("exit: Exit, as the window opens") << "exit" << "cmdClose" << "cmdClose" << "txtName";
+    QTest::newRow("exit: visit button") << "exit" << "Check1" << "Check1" << "txtName";
+    QTest::newRow("exit: icon") << "exit" << "picExitScreenIcon" << "picExitScreenIcon" << "txtName";
+    QTest::newRow("exit: your name, on navy") << "exit" << "txtName" << "txtName" << "cmdClose";
+    QTest::newRow("exit: Refer A Friend Now, on navy") << "exit" << "cmdSubmit" << "cmdSubmit" << "cmdClose";
+    QTest::newRow("exit: your e-mail, on navy") << "exit" << "txtEmail" << "txtEmail" << "cmdClose";
+    QTest::newRow("exit: friend's e-mail, on navy") << "exit" << "txtFriendEmail" << "txtFriendEmail" << "cmdClose";
+    QTest::newRow("exit: friend's name, on navy") << "exit" << "txtFriendName" << "txtFriendName" << "cmdClose";
     // The message box lies out of sight below its frame: the frame shows the focus.
-    QTest::newRow("exit: message, out of sight") << "exit"
-                                                 << "txtMessage"
-                                                 << "Frame2"
-                                                 << "cmdClose";
+    QTest::newRow("exit: message, out of sight") << "exit" << "txtMessage" << "Frame2" << "cmdClose";
+    // clang-format on
 }
 
 // Every pixel just around the focused control differs from the same pixel without the focus
@@ -510,14 +445,13 @@ void TestWindowKit::messageBoxIconsAreSharp()
 
 void TestWindowKit::scrollBarArrowsStandOut_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("name box") << "main"
-                              << "txtName";
-    QTest::newRow("interpretation") << "reading"
-                                    << "txtDesc";
-    QTest::newRow("referral message") << "exit"
-                                      << "txtMessage";
+    QTest::newRow("name box") << "main" << "txtName";
+    QTest::newRow("interpretation") << "reading" << "txtDesc";
+    QTest::newRow("referral message") << "exit" << "txtMessage";
+    // clang-format on
 }
 
 void TestWindowKit::scrollBarArrowsStandOut()
@@ -550,12 +484,12 @@ void TestWindowKit::scrollBarArrowsStandOut()
 
 void TestWindowKit::scrollBarsShowTheirEdgeLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("name box") << "main"
-                              << "txtName";
-    QTest::newRow("interpretation") << "reading"
-                                    << "txtDesc";
+    QTest::newRow("name box") << "main" << "txtName";
+    QTest::newRow("interpretation") << "reading" << "txtDesc";
+    // clang-format on
 }
 
 // Also run at 1.25 and 1.5 times (see CMakeLists.txt): there a bar can start halfway through a
