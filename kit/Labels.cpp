@@ -1,6 +1,9 @@
 #include "kit/Labels.h"
 
+#include "kit/AccessibleRole.h"
+
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -42,12 +45,28 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const QString& text,
-                         const LabelLook& look)
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
 {
-    auto* label = new ClickableLabel(text, parent);
+    const bool clickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space;
+    if ((focusPolicy() & Qt::TabFocus) && clickKey
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+namespace {
+
+// Gives a label made without text its name, place, look and text.
+void SetUpLabel(ClickableLabel* label, const char* name, Twips place, const QString& text,
+                const LabelLook& look)
+{
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setFont(look.font);
     label->setAlignment(look.alignment);
     label->setWordWrap(look.wordWrap);
@@ -62,14 +81,29 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
     } else if (look.size == LabelSize::FitsTextOnceShown) {
         label->installEventFilter(new FitTextOnceShown(label));
     }
+}
+
+} // namespace
+
+ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const QString& text,
+                         const LabelLook& look)
+{
+    auto* label = new ClickableLabel(parent);
+    SetUpLabel(label, name, place, text, look);
     return label;
 }
 
 ClickableLabel* AddLink(QWidget* parent, const char* name, Twips place, const QString& text,
                         const LabelLook& look, PageKey page)
 {
-    ClickableLabel* link = AddLabel(parent, name, place, text, look);
+    auto* link = new ClickableLabel(parent);
+    // Before the text: a label's first text fixes what Qt tells assistive technology it is.
+    ExposeAs(link, QAccessible::Link);
+    SetUpLabel(link, name, place, text, look);
+    link->setAccessibleName(text);
     ShowAsLink(link);
+    // From the keyboard only: a click on a link leaves the focus where the user was typing.
+    link->setFocusPolicy(Qt::TabFocus);
     QObject::connect(link, &ClickableLabel::clicked, link, [page] { OpenWebPage(page); });
     return link;
 }

@@ -10,7 +10,9 @@
 // The windows' labels: placed in twips, in a font and colour of their own; some are clicked,
 // some open a page of the site.
 
-// A label that reports a click (a press and release of the left button inside it).
+// A label that reports a click (a press and release of the left button inside it). One that
+// takes the focus from the keyboard (a link) is clicked with Enter or Space as well, as a
+// button is.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 private:
     bool pressed_ = false;
 };
@@ -41,7 +44,9 @@ ClickableLabel* AddLabel(QWidget* parent, const char* name, Twips place, const Q
                          const LabelLook& look);
 
 // A label that opens a page of the site when clicked, with the pointing-hand pointer over it.
-// It looks like a link only if its look says so (an underlined font).
+// It looks like a link only if its look says so (an underlined font). Tab reaches it after
+// the window's other controls, Enter or Space opens the page, and assistive technology is told
+// it is a link named by its text.
 ClickableLabel* AddLink(QWidget* parent, const char* name, Twips place, const QString& text,
                         const LabelLook& look, PageKey page);
 

@@ -6,6 +6,7 @@
 #include "app/ProgramWindows.h"
 #include "engine/RandomGenerator.h"
 #include "kit/Banners.h"
+#include "windows/AboutWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 
@@ -85,6 +86,8 @@ private slots:
 
     void clickOpensThePage_data();
     void clickOpensThePage();
+    void linksComeLastInTheTabOrderAndOpenWithKeys_data();
+    void linksComeLastInTheTabOrderAndOpenWithKeys();
 
 private:
     MainWindow* OpenMainWindow();
@@ -364,6 +367,81 @@ void TestBanners::clickOpensThePage()
 
     QVERIFY(opened->isVisible());
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+void TestBanners::linksComeLastInTheTabOrderAndOpenWithKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    // From the control that has the focus as the window opens, once round with Tab: the
+    // window's own controls, then its links.
+    QTest::addColumn<QStringList>("tabStops");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QList<QByteArray>>("pages");
+    const QByteArray home = ExpectedPageAddress("home-page");
+    QTest::newRow("main window") << "main"
+                                 << QStringList{"txtName", "cmdNext", "lblCobrand", "Label61"}
+                                 << QStringList{"Label61", "lblCobrand"}
+                                 << QList<QByteArray>{home, ExpectedPageAddress("co-brand")};
+    QTest::newRow("reading window")
+        << "reading"
+        << QStringList{"cmdOK", "cmdExit", "txtDesc", "picSabian", "Label61", "lblCobrand"}
+        << QStringList{"Label61", "lblCobrand"}
+        << QList<QByteArray>{home, ExpectedPageAddress("co-brand")};
+    QTest::newRow("about window") << "about" << QStringList{"cmdOK", "lblHomePage", "lblCoBrand"}
+                                  << QStringList{"lblHomePage", "lblCoBrand"}
+                                  << QList<QByteArray>{home, ExpectedPageAddress("fully-branded")};
+    QTest::newRow("exit screen") << "exit" << QStringList{"cmdClose",          "Check1",
+                                                          "picExitScreenIcon", "txtName",
+                                                          "cmdSubmit",         "txtEmail",
+                                                          "txtFriendEmail",    "txtFriendName",
+                                                          "txtMessage",        "lblGoToHome"}
+                                 << QStringList{"lblGoToHome"}
+                                 << QList<QByteArray>{ExpectedPageAddress("quellora")};
+}
+
+void TestBanners::linksComeLastInTheTabOrderAndOpenWithKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, tabStops);
+    QFETCH(QStringList, links);
+    QFETCH(QList<QByteArray>, pages);
+    QWidget* opened = nullptr;
+    if (window == QLatin1String("about")) {
+        opened = AboutWindow::Open(nullptr);
+    } else {
+        opened = OpenShownWindow(window);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+
+    QStringList reached;
+    for (int stop = 0; stop <= tabStops.size(); ++stop) {
+        QTRY_VERIFY(QApplication::focusWidget());
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Round to the first again.
+    QCOMPARE(reached, tabStops + QStringList{tabStops.first()});
+
+    AddressRecorder recorder;
+    QList<QByteArray> expected;
+    for (int index = 0; index < links.size(); ++index) {
+        auto* link = opened->findChild<QLabel*>(links.at(index));
+        QVERIFY(link);
+        // Announced as a link, by its text.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(spoken->role(), QAccessible::Link);
+        QCOMPARE(spoken->text(QAccessible::Name), link->text());
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(link, Qt::Key_Space);
+        // Other keys pass to the window as before: a letter opens nothing.
+        QTest::keyClick(link, Qt::Key_A);
+        expected << pages.at(index) << pages.at(index) << pages.at(index);
+        QVERIFY(opened->isVisible());
+        QCOMPARE(QApplication::focusWidget(), link);
+    }
+    QCOMPARE(recorder.addresses, expected);
 }
 
 QTEST_MAIN(TestBanners)
