@@ -181,7 +181,6 @@ void TestExitScreen::windowAndTexts()
 
     auto* Check1 = Child<QPushButton>("Check1");
     QCOMPARE(Check1->text(), QStringLiteral("Click Here To Visit Veilmoor Now"));
-    QVERIFY(Check1->isCheckable());
     QVERIFY(!Check1->isChecked());
     QCOMPARE(Child<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
     QCOMPARE(Child<EtchedFrame>("Frame6")->caption(), QStringLiteral("Download Quellora"));
@@ -289,7 +288,8 @@ void TestExitScreen::focusStartsOnExitAndFollowsOrder()
         QStringLiteral("txtName"),       QStringLiteral("cmdSubmit"),
         QStringLiteral("txtEmail"),      QStringLiteral("txtFriendEmail"),
         QStringLiteral("txtFriendName"), QStringLiteral("txtMessage"),
-        QStringLiteral("cmdClose"), // and round again: nothing else takes the focus
+        QStringLiteral("lblGoToHome"), // the link after the window's own controls
+        QStringLiteral("cmdClose"),    // and round again: nothing else takes the focus
     };
     QStringList walked;
     for (qsizetype step = 0; step < expected.size(); ++step) {
@@ -361,6 +361,10 @@ void TestExitScreen::visitButtonOpensHomePageEachTime()
         QVERIFY(!Check1->isDown());
     }
     QCOMPARE(recorder.addresses, QList<QByteArray>(presses, PageAddress(PageKey::HomePage)));
+    // What it does is what a push button does, and it is announced as one: no box to tick.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Check1);
+    QCOMPARE(spoken->role(), QAccessible::PushButton);
+    QVERIFY(!spoken->state().checkable);
 }
 
 void TestExitScreen::quelloraLinkOpensItsPage()

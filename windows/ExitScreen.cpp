@@ -23,6 +23,8 @@
 namespace {
 
 const QString kVisitCaption = QStringLiteral("Click Here To Visit Veilmoor Now");
+// The face of a button in the standard light colour scheme.
+const QColor kLightButtonFace{240, 240, 240};
 const QString kFamilyText =
     QStringLiteral(
         "If you have enjoyed this software you will surely be interested in our other Quellora. "
@@ -98,10 +100,15 @@ ExitScreen::ExitScreen()
 
     visitCommunitySiteButton_ =
         AddButton(this, "Check1", {30, 2040, 7185, 555}, kVisitCaption, {ProgramFont(14.25)});
-    visitCommunitySiteButton_->setCheckable(true);
-    SetColours(visitCommunitySiteButton_, {{QPalette::ButtonText, Colours::LinkBlue}});
+    // Its blue text comes with a light face of its own: on the face of a dark desktop's buttons
+    // it could not be read.
+    SetColours(visitCommunitySiteButton_,
+               {{QPalette::Button, kLightButtonFace}, {QPalette::ButtonText, Colours::LinkBlue}});
+    // A tick box that unticks itself at once and opens the page is a push button: built as
+    // one, it is also announced as one rather than as a box left unticked.
     ShowAsLink(visitCommunitySiteButton_);
-    connect(visitCommunitySiteButton_, &QPushButton::clicked, this, &ExitScreen::VisitHomePage);
+    connect(visitCommunitySiteButton_, &QPushButton::clicked, this,
+            [] { OpenWebPage(PageKey::HomePage); });
 
     QPushButton* cmdClose =
         AddButton(this, "cmdClose", {6000, 2760, 1245, 375}, QStringLiteral("E&xit"),
@@ -264,16 +271,6 @@ void ExitScreen::ClearPlaceholder()
         && TrimSpaces(TextOf(box)) == box->property(kPlaceholderProperty).toString()) {
         SetTextOf(box, {});
     }
-}
-
-void ExitScreen::VisitHomePage()
-{
-    // A button that never stays down: every click unticks it again and opens the page once.
-    if (!visitCommunitySiteButton_->isChecked()) {
-        return;
-    }
-    visitCommunitySiteButton_->setChecked(false);
-    OpenWebPage(PageKey::HomePage);
 }
 
 TellAFriend::Referral ExitScreen::EnteredReferral() const

@@ -31,7 +31,6 @@ protected:
 private:
     void BuildReferralBox();
     void ClearPlaceholder();
-    void VisitHomePage();
     void SubmitReferral();
     TellAFriend::Referral EnteredReferral() const;
     QString TextOf(QObject* box) const;

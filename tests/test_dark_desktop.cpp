@@ -1,0 +1,165 @@
+// The windows on a dark desktop: every text that the program draws in a colour of its own
+// comes with a background of its own, so that no text lands on a dark face that the desktop's
+// palette brings in. Each text is checked against what lies behind it.
+
+#include "TestSupport.h"
+
+#include "windows/AboutWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A desktop in the colours of a common dark theme: light text on dark windows, boxes and
+// buttons.
+QPalette DarkDesktop()
+{
+    const QColor face(53, 53, 53);
+    const QColor text(238, 238, 236);
+    QPalette dark(face);
+    dark.setColor(QPalette::Window, face);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, face);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+double Luminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double one = Luminance(a) + 0.05;
+    const double other = Luminance(b) + 0.05;
+    return std::max(one, other) / std::min(one, other);
+}
+
+// The colour that shows behind a transparent control: that of the nearest control around it
+// that paints its background. Frames paint theirs within their border.
+QColor BackgroundBehind(const QWidget* control)
+{
+    for (const QWidget* around = control; around; around = around->parentWidget()) {
+        if (around->autoFillBackground() || qobject_cast<const QGroupBox*>(around)
+            || around->isWindow()) {
+            return around->palette().color(around->backgroundRole());
+        }
+    }
+    return {};
+}
+
+struct TextOnBackground {
+    QColor text;
+    QColor background;
+};
+
+// A control's text colour and what lies behind its text; false for a control without text.
+bool ColoursOf(const QWidget* control, TextOnBackground* colours)
+{
+    const QPalette& palette = control->palette();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty()) {
+            return false;
+        }
+        *colours = {palette.color(label->foregroundRole()), BackgroundBehind(label)};
+    } else if (qobject_cast<const QAbstractButton*>(control)) {
+        *colours = {palette.color(QPalette::ButtonText), palette.color(QPalette::Button)};
+    } else if (qobject_cast<const QLineEdit*>(control)
+               || qobject_cast<const QPlainTextEdit*>(control)) {
+        *colours = {palette.color(QPalette::Text), palette.color(QPalette::Base)};
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+        if (frame->title().isEmpty() && frame->accessibleName().isEmpty()) {
+            return false;
+        }
+        *colours = {palette.color(QPalette::WindowText), palette.color(QPalette::Window)};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDarkDesktop final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void everyTextStandsOutFromWhatIsBehindIt_data();
+    void everyTextStandsOutFromWhatIsBehindIt();
+};
+
+void TestDarkDesktop::initTestCase()
+{
+    PrepareTestApplication();
+    QApplication::setPalette(DarkDesktop());
+}
+
+void TestDarkDesktop::cleanup()
+{
+    QVERIFY(DeleteAllWindows());
+}
+
+void TestDarkDesktop::everyTextStandsOutFromWhatIsBehindIt_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("reading window") << "reading";
+    QTest::newRow("about window") << "about";
+    QTest::newRow("exit screen") << "exit";
+}
+
+void TestDarkDesktop::everyTextStandsOutFromWhatIsBehindIt()
+{
+    QFETCH(QString, window);
+    QWidget* shown = nullptr;
+    if (window == QLatin1String("about")) {
+        shown = AboutWindow::Open(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    } else {
+        shown = OpenShownWindow(window);
+    }
+
+    QStringList unreadable;
+    int checked = 0;
+    for (const QWidget* control : shown->findChildren<QWidget*>()) {
+        TextOnBackground colours;
+        if (!control->isVisibleTo(shown) || !ColoursOf(control, &colours)) {
+            continue;
+        }
+        ++checked;
+        const double ratio = ContrastRatio(colours.text, colours.background);
+        if (ratio < 4.5) {
+            unreadable << QStringLiteral("%1: %2 on %3, %4 to 1")
+                              .arg(control->objectName(), colours.text.name(),
+                                   colours.background.name())
+                              .arg(ratio, 0, 'f', 2);
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestDarkDesktop)
+#include "test_dark_desktop.moc"
