@@ -7,6 +7,7 @@
 #include "engine/Reading.h"
 #include "windows/ReadingWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,10 +21,14 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 class TestReadingWindow final : public QObject {
     Q_OBJECT
@@ -37,6 +42,8 @@ private slots:
     void opensCentredWithTheFocusOnBack();
     void picturesAreSharpAtEveryScale_data();
     void picturesAreSharpAtEveryScale();
+    void pictureIsNamedByWhatItShows_data();
+    void pictureIsNamedByWhatItShows();
 
     void keysChooseBackOrExit_data();
     void keysChooseBackOrExit();
@@ -51,6 +58,10 @@ private slots:
     void interpretationCaretFollowsTheKeys();
     void interpretationBoxHasCleanEdges_data();
     void interpretationBoxHasCleanEdges();
+    void scrolledInterpretationShowsNothingOfTheLineAbove_data();
+    void scrolledInterpretationShowsNothingOfTheLineAbove();
+    void interpretationScrollHandleStandsOut_data();
+    void interpretationScrollHandleStandsOut();
     void interpretationNeverReachesTheClipboard_data();
     void interpretationNeverReachesTheClipboard();
 
@@ -129,13 +140,41 @@ void TestReadingWindow::showsTheReading()
     // What a screen reader says: the degree in words, and the whole reading along with Back,
     // which has the focus as the window opens.
     const QString spokenNumber = QStringLiteral("Number %1").arg(number);
+    // A sentence of its own, which never runs into the symbol.
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->accessibleName(),
-             spokenHeading);
+             spokenHeading + QLatin1Char('.'));
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->accessibleName(),
              spokenNumber);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
     QCOMPARE(QApplication::focusWidget()->accessibleDescription(),
              QStringLiteral("Zodara Reading: %1. %2 %3.").arg(spokenHeading, symbol, spokenNumber));
+}
+
+void TestReadingWindow::pictureIsNamedByWhatItShows_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("shows");
+    // The draw that gives each picture, and a word of what that picture shows.
+    const char* const shown[] = {"starry night", "full moon", "crystal ball", "zodiac wheel",
+                                 "candles",      "eye",       "tarot card",   "orrery"};
+    for (int index = 1; index <= 8; ++index) {
+        QTest::addRow("picture %d", index)
+            << (index - 0.5f) / 8 << QString::fromLatin1(shown[index - 1]);
+    }
+}
+
+void TestReadingWindow::pictureIsNamedByWhatItShows()
+{
+    QFETCH(float, draw);
+    QFETCH(QString, shows);
+    SharedRandom::SetDrawsForTesting([draw] { return draw; });
+    ReadingWindow* display = OpenReading(44);
+    auto* picture = display->findChild<QLabel*>(QStringLiteral("picSabian"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(picture);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::Graphic);
+    QVERIFY2(spoken->text(QAccessible::Name).contains(shows),
+             qPrintable(spoken->text(QAccessible::Name)));
 }
 
 void TestReadingWindow::picturesAreSharpAtEveryScale_data()
@@ -422,6 +461,21 @@ int LightDarkChanges(const QImage& picture, QPoint from, QPoint to)
     return changes;
 }
 
+// The contrast of two colours, as the Web Content Accessibility Guidelines reckon it.
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& colour) {
+        auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double one = luminance(a) + 0.05;
+    const double other = luminance(b) + 0.05;
+    return std::max(one, other) / std::min(one, other);
+}
+
 } // namespace
 
 void TestReadingWindow::interpretationBoxHasCleanEdges_data()
@@ -465,6 +519,86 @@ void TestReadingWindow::interpretationBoxHasCleanEdges()
     QCOMPARE(LightDarkChanges(picture, device(bar.left() + 2, bar.bottom() - 2),
                               device(bar.left() + 2, box.bottom() + 2)),
              1);
+}
+
+void TestReadingWindow::scrolledInterpretationShowsNothingOfTheLineAbove_data()
+{
+    QTest::addColumn<int>("scrolledBy"); // lines; -1 scrolls to the end
+    QTest::newRow("one line down") << 1;
+    QTest::newRow("at the end") << -1;
+}
+
+// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt), where the bottoms of the hidden line's
+// letters once showed as specks under the box's top edge.
+void TestReadingWindow::scrolledInterpretationShowsNothingOfTheLineAbove()
+{
+    QFETCH(int, scrolledBy);
+    ReadingWindow* display = OpenReading(44);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    txtDesc->setPlainText(QStringList(3, txtDesc->toPlainText()).join(QLatin1Char(' ')));
+    QScrollBar* scrollBar = txtDesc->verticalScrollBar();
+    scrollBar->setValue(scrolledBy < 0 ? scrollBar->maximum() : scrolledBy);
+
+    const QImage area = txtDesc->viewport()->grab().toImage();
+    const qreal ratio = area.devicePixelRatio();
+    const int firstLineTop = txtDesc->cursorRect(txtDesc->cursorForPosition(QPoint(4, 2))).top();
+    QVERIFY(firstLineTop >= 1);
+    const QRgb base = txtDesc->palette().color(QPalette::Base).rgb();
+    // Every device row wholly above the first line shown is empty.
+    const int emptyRows = static_cast<int>(std::floor(firstLineTop * ratio));
+    for (int y = 0; y < emptyRows; ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            QVERIFY2(area.pixel(x, y) == base,
+                     qPrintable(QStringLiteral("a speck at %1,%2 of %3 empty rows")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(emptyRows)));
+        }
+    }
+}
+
+void TestReadingWindow::interpretationScrollHandleStandsOut_data()
+{
+    QTest::addColumn<QColor>("window"); // the desktop's window and button colour
+    QTest::newRow("light desktop") << QColor(239, 239, 239);
+    QTest::newRow("dark desktop") << QColor(53, 53, 53);
+}
+
+void TestReadingWindow::interpretationScrollHandleStandsOut()
+{
+    QFETCH(QColor, window);
+    ReadingWindow* display = OpenReading(44);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    txtDesc->setPlainText(QStringList(3, txtDesc->toPlainText()).join(QLatin1Char(' ')));
+    QScrollBar* bar = txtDesc->verticalScrollBar();
+    QPalette colours = bar->palette();
+    colours.setColor(QPalette::Window, window);
+    colours.setColor(QPalette::Button, window);
+    bar->setPalette(colours);
+
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSlider, bar);
+    const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddPage, bar);
+    QVERIFY(!handle.isEmpty() && !track.isEmpty());
+    const QImage picture = bar->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    auto at = [&](QPoint point) { return picture.pixelColor((QPointF(point) * ratio).toPoint()); };
+    const QColor handleColour = at(handle.center());
+    const QColor trackColour = at(track.center());
+    QVERIFY2(
+        ContrastRatio(handleColour, trackColour) >= 3.0,
+        qPrintable(
+            QStringLiteral("handle %1 on track %2").arg(handleColour.name(), trackColour.name())));
 }
 
 void TestReadingWindow::interpretationNeverReachesTheClipboard_data()

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -63,6 +65,45 @@ constexpr CaretMove kCaretMoves[] = {
     {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
 };
 
+// The relative luminance of a colour, as the Web Content Accessibility Guidelines reckon it.
+double Luminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+// A scroll bar whose handle stands out from its track, 3 to 1 at least as a control's parts
+// must: the look draws both from the desktop's button colour, a few shades apart. The handle is
+// drawn again over the look's own, in a grey that stands out from a light track and from a dark
+// one alike; the track and the arrows keep the desktop's colours.
+class ScrollBarWithVisibleHandle final : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (minimum() == maximum()) {
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_ScrollBarSlider;
+        if (isSliderDown()) {
+            option.activeSubControls = QStyle::SC_ScrollBarSlider;
+            option.state |= QStyle::State_Sunken;
+        }
+        const bool lightTrack = Luminance(option.palette.color(QPalette::Button)) > 0.18;
+        option.palette.setColor(QPalette::Button,
+                                lightTrack ? QColor(96, 96, 96) : QColor(176, 176, 176));
+        QStylePainter(this).drawComplexControl(QStyle::CC_ScrollBar, option);
+    }
+};
+
 } // namespace
 
 InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
@@ -73,6 +114,7 @@ InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setTabChangesFocus(true);
+    setVerticalScrollBar(new ScrollBarWithVisibleHandle(Qt::Vertical, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     ShowDesktopScrollBars(this);
@@ -130,6 +172,22 @@ bool InterpretationBox::event(QEvent* event)
     const int edge = frameWidth();
     painter.fillRect(rect().adjusted(edge, edge, -edge, -edge), palette().base());
     return true;
+}
+
+void InterpretationBox::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (verticalScrollBar()->value() == 0) {
+        return;
+    }
+    // Scrolled, the line above the first one shown ends in the empty row along the top. On a
+    // screen scaled by a fraction that row does not end on a device pixel, and the bottoms of the
+    // hidden line's letters would show as specks in the device row it shares: the row is
+    // blanked up to the first whole device pixel below it.
+    QPainter painter(viewport());
+    const qreal ratio = devicePixelRatioF();
+    const qreal blank = std::ceil(kTopMargin * ratio) / ratio;
+    painter.fillRect(QRectF(0, 0, viewport()->width(), blank), palette().base());
 }
 
 void InterpretationBox::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,7 @@
 #include "windows/ReadingWindow.h"
 
 #include "engine/Reading.h"
+#include "kit/AccessibleRole.h"
 #include "kit/ApplicationLook.h"
 #include "kit/Buttons.h"
 #include "kit/EtchedFrame.h"
@@ -43,6 +44,22 @@ QString SpokenHeading(const Reading& reading)
 {
     const QString unit = reading.Degree == 1 ? QStringLiteral("degree") : QStringLiteral("degrees");
     return QStringLiteral("%1 %2 %3").arg(reading.Degree).arg(unit, FromUtf8(reading.Sign));
+}
+
+// What each reading picture shows, for those who cannot see it.
+QString PictureDescription(int pictureIndex)
+{
+    static const char* const kDescriptions[] = {
+        "Picture of a starry night: a crescent moon and a meteor over hills of pines",
+        "Picture of a full moon over the sea, its light a path on the waves",
+        "Picture of a crystal ball on a gold stand",
+        "Picture of the zodiac wheel with the signs and planets",
+        "Picture of three lit candles before an arched window",
+        "Picture of an eye in a radiant triangle above the clouds",
+        "Picture of the tarot card of the Sun",
+        "Picture of an orrery: the sun and its planets on their orbits",
+    };
+    return QLatin1String(kDescriptions[pictureIndex - 1]);
 }
 
 LabelLook WhiteHeading()
@@ -123,7 +140,8 @@ ReadingWindow::ReadingWindow()
     picSabian_->setObjectName(QStringLiteral("picSabian"));
     picSabian_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picSabian_->setFocusPolicy(Qt::StrongFocus);
-    picSabian_->setAccessibleName(QStringLiteral("Reading picture"));
+    // Named by what it shows, which each reading draws anew.
+    ExposeAs(picSabian_, QAccessible::Graphic);
     picSabian_->move(Twips{240, 1080, 0, 0}.pixels().topLeft());
 
     QGroupBox* footer = AddFrame(client, "Frame5", {0, 5640, 10215, 975}, Colours::Black);
@@ -161,7 +179,8 @@ void ReadingWindow::ShowReading(const Reading& reading)
     const QString spokenHeading = SpokenHeading(reading);
     const QString spokenNumber = QStringLiteral("Number ") + number;
     lblName_->setText(FromUtf8(HeadingText(reading)));
-    lblName_->setAccessibleName(spokenHeading);
+    // A sentence of its own: read on with the symbol, it would run into its first words.
+    lblName_->setAccessibleName(spokenHeading + QLatin1Char('.'));
     lblName_->adjustSize();
     lblSabianSymbolMeaning_->setText(symbol);
     lblNumber_->setText(number);
@@ -174,6 +193,7 @@ void ReadingWindow::ShowReading(const Reading& reading)
     txtDesc_->setPlainText(FromUtf8(reading.Interpretation));
     picSabian_->setPixmap(ReadingPicture(reading.PictureIndex, picSabian_->devicePixelRatioF()));
     picSabian_->adjustSize();
+    picSabian_->setAccessibleName(PictureDescription(reading.PictureIndex));
 }
 
 void ReadingWindow::ShowCentred()
