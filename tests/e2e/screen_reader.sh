@@ -1,104 +1,21 @@
 #!/bin/bash
-# A reading with the real screen reader, Orca (Debian's, started for the journey with its speech
-# sent nowhere): what it would say is read from its debug log. The user hears the "Please Wait"
-# notice, then the reading itself (degree and sign in words, symbol and number) without a Tab,
-# reads the interpretation line by line with the arrows, asks Orca "Where Am I" with keypad Enter
-# without losing the reading, and on the exit screen hears its appeal and every referral box's
-# name as the focus comes to it, and the message that refuses an over-long name.
+# A reading with the real screen reader, Orca (see orca.sh). The user reaches every link of the
+# main and the about window by Tab, hears it as a link and opens it with Enter or Space; hears the
+# "Please Wait" notice, then the reading itself (degree and sign in words, symbol and number)
+# without a Tab, reads the interpretation line by line with the arrows, hears what the picture
+# shows, reviews the whole reading window with Orca's flat review, asks Orca "Where Am I" with
+# keypad Enter without losing the reading, goes Back and types on in the name box; on the exit
+# screen hears its appeal, the "already running" message of a second start above it, every
+# referral box's name as the focus comes to it and an e-mail address whole when the focus comes
+# back to it, the message that refuses an over-long name, and opens the last link by Tab.
 . "$(dirname "$0")/lib.sh" "$@"
-
-ATSPI_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-for tool in orca dbus-daemon "$ATSPI_LAUNCHER"; do
-    command -v "$tool" >/dev/null 2>&1 \
-        || { echo "SKIP: $tool is not installed (scripts/ensure-tools installs it)" >&2; exit 77; }
-done
-# Orca and its AT-SPI bindings belong to Debian's own Python, whatever python3 comes first on PATH.
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-    || { echo "SKIP: pyatspi is not installed (scripts/ensure-tools installs it)" >&2; exit 77; }
-# Orca refuses to start beside another Orca of the same user, and the journey does not end the
-# user's own screen reader.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "SKIP: another Orca of this user is running" >&2
-    exit 77
-fi
-
-# Under AddressSanitizer, allocations keep their whole stack: Qt's AT-SPI bridge, which runs only
-# here, keeps key events that a program ending before Orca answers leaves unfreed, and only a
-# whole stack names the Qt function the leak suppressions list for it.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+. "$(dirname "$0")/orca.sh"
 
 # The reading of JOHN, number 20, as the program's table gives it.
 DATA="$(dirname "$0")/../../engine/SymbolTableData.inc"
 record=$(grep '^/\* 020 Aries 20 \*/' "$DATA") || fail "no record 20 in $DATA"
 SYMBOL=$(printf '%s' "$record" | sed 's/^[^{]*{"\([^"]*\)", .*/\1/')
 INTERPRETATION=$(printf '%s' "$record" | sed 's/^[^{]*{"[^"]*", "\(.*\)"},$/\1/')
-
-# ---------------------------------------------------------------------------------------------
-# The screen reader
-
-ORCA_LOG="$E2E_DIR/orca-debug.log"
-
-start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
-        >>"$E2E_DIR/dbus.log" 2>&1 &
-    DESKTOP_PIDS="$! $DESKTOP_PIDS"
-    wait_for 10 "the session bus" test -s "$E2E_DIR/bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_DIR/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    # The accessibility bus, on which the program and Orca meet.
-    "$ATSPI_LAUNCHER" --launch-immediately >>"$E2E_DIR/dbus.log" 2>&1 &
-    DESKTOP_PIDS="$! $DESKTOP_PIDS"
-}
-
-start_orca() {
-    local settings="$HOME/.local/share/orca"
-    mkdir -p "$settings"
-    # No speech server: Orca logs every utterance and sends it nowhere. The log is written line
-    # by line, so that each utterance can be read as soon as it is said.
-    cat >"$settings/orca-customizations.py" <<'EOF'
-import orca.debug
-import orca.settings
-orca.settings.speechServerFactory = None
-orca.debug.debugFile.reconfigure(line_buffering=True)
-EOF
-    /usr/bin/python3 /usr/bin/orca --debug-file="$ORCA_LOG" >>"$E2E_DIR/orca.log" 2>&1 &
-    DESKTOP_PIDS="$! $DESKTOP_PIDS"
-    wait_for 30 "Orca to start" heard_since 0 "Screen reader on."
-}
-
-# What Orca has said, one utterance a line.
-utterances() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$ORCA_LOG" 2>/dev/null; }
-utterance_count() { utterances | wc -l; }
-
-# True when one of the utterances after the first N holds the text.  heard_since N TEXT
-heard_since() { utterances | tail -n +"$(($1 + 1))" | grep -qF -- "$2"; }
-
-# Starts listening: what is heard from now on counts for `hear`.
-listen() { HEARD_FROM=$(utterance_count); }
-
-# Waits until Orca has said the text since `listen`.  hear TEXT [SECONDS]
-hear() {
-    wait_for "${2:-20}" "Orca to say \"$1\"; it said: $(utterances | tail -n +"$((HEARD_FROM + 1))" | tr '\n' '|')" \
-        heard_since "$HEARD_FROM" "$1"
-    step "heard: $1"
-}
-
-# Presses a key and waits until Orca has said something since, leaving that in SAID.
-press_and_hear_something() {
-    listen
-    press "$1"
-    wait_for 10 "Orca to say anything after $1" said_something
-    sleep 0.3
-    SAID=$(utterances | tail -n +"$((HEARD_FROM + 1))")
-}
-said_something() { [ "$(utterance_count)" -gt "$HEARD_FROM" ]; }
-
-# The program's windows are exposed to assistive technology only when asked.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-start_session_bus
-start_orca
-step "Orca is running"
 
 # ---------------------------------------------------------------------------------------------
 # The journey
@@ -108,6 +25,47 @@ start_zodara
 wait_window "$ZPID" "$CAPTION" 438
 wait_active "$WIN"
 hear "Enter Your Problem Or Name Here text"
+main=$WIN
+
+# Tabs to the next link and hears it announced as one, by its text.  tab_to_link TEXT
+tab_to_link() {
+    listen
+    press Tab
+    hear "$1"
+    heard_since "$HEARD_FROM" "link" || fail "\"$1\" was not announced as a link"
+}
+
+step "the main window's links, after the box and the button, by Tab and Enter"
+press Tab
+sleep 0.4
+tab_to_link "Visit Veilmoor Now"
+press Return
+expect_next_page home-page "Enter on the header banner"
+# The footer banner in front is drawn at random at start-up.
+listen
+press Tab
+wait_for 10 "Orca to read the footer banner" heard_since "$HEARD_FROM" "link"
+if heard_since "$HEARD_FROM" "Co-brand this software"; then footer=co-brand; else footer=fully-branded; fi
+press space
+expect_next_page "$footer" "Space on the footer banner"
+listen
+press Tab
+hear "Enter Your Problem Or Name Here text"
+
+step "the about window's links by Tab, Enter and Space; Esc closes it"
+choose_menu_item "$ZPID" h a
+wait_window "$ZPID" "$CAPTION" 401
+about=$WIN
+wait_active "$about"
+tab_to_link "Click here to visit Veilmoor"
+press Return
+expect_next_page home-page "Enter on the about window's home page link"
+tab_to_link "Click here for more details"
+press space
+expect_next_page fully-branded "Space on the about window's details link"
+press Escape
+wait_window_gone "$ZPID" "$CAPTION" 401
+wait_active "$main"
 
 step "a reading: the pause is announced, then the reading is spoken without a Tab"
 xdotool type --delay 150 john
@@ -143,6 +101,34 @@ step "heard the second line: $second_line"
 press_and_hear_something Up
 [ "$(printf '%s\n' "$SAID" | tail -n1 | sed 's/\.$//')" = "$first_line" ] || fail "Up said \"$SAID\", not the first line again"
 
+step "the picture is named by what it shows, and the reading window's links come after it"
+listen
+press Tab
+hear "Picture of"
+tab_to_link "Visit Veilmoor Now"
+press Return
+expect_next_page home-page "Enter on the reading window's header banner"
+tab_to_link "Co-brand this software"
+press Return
+expect_next_page co-brand "Enter on the reading window's footer banner"
+listen
+press Tab
+hear "Back push button"
+
+step "Orca's flat review reads the reading window: heading, symbol and number"
+# Keypad 7 (previous line) from the Back button up to the top of the window.
+listen
+for line in 1 2 3 4 5 6 7 8 9 10; do
+    press KP_Home
+    sleep 0.4
+done
+hear "20 degrees Aries"
+hear "${SYMBOL%% *}"
+hear "Number"
+# Leaves flat review where it began.
+press KP_Subtract
+sleep 0.4
+
 step "keypad Enter is Orca's Where Am I, and the reading stays"
 listen
 press KP_Enter
@@ -153,6 +139,25 @@ press_and_hear_something Down
 find_window "$ZPID" "$CAPTION" 680 >/dev/null || fail "keypad Enter closed the reading window"
 no_window "$ZPID" "$CAPTION" 741 || fail "keypad Enter brought up the exit screen"
 
+step "Back, then typing: the focus is in the name box, which Orca names, and takes the keys"
+listen
+press alt+b
+wait_window "$ZPID" "$CAPTION" 438
+wait_active "$main"
+hear "Enter Your Problem Or Name Here"
+xdotool type --delay 150 x
+sleep 0.5
+xdotool key --delay 300 ctrl+a ctrl+c
+wait_for 5 "the name box to hold JOHNX" clipboard_holds JOHNX
+press BackSpace
+xdotool type --delay 150 john
+sleep 0.5
+listen
+press alt+z
+wait_window "$ZPID" "$CAPTION" 680 20
+display=$WIN
+hear "Back push button"
+
 step "the exit screen: its title, its appeal, and the referral boxes' names"
 listen
 press Escape
@@ -162,9 +167,35 @@ wait_active "$exit_screen"
 hear "Zodara v1.15 frame"
 hear "Exit push button"
 hear "Veilmoor"
+
+step "a second start during the exit screen: its message comes up above it, and is heard"
+first=$ZPID
+listen
+start_zodara
+second=$ZPID
+ZPID=$first
+hear "Application is already running"
+wait_message_box "$second"
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{ for (i = 5; i <= NF; i++) print $i }')
+box_place=$(printf '%s\n' "$stacking" | grep -n "$(printf '0x%x' "$BOX")" | cut -d: -f1)
+exit_place=$(printf '%s\n' "$stacking" | grep -n "$(printf '0x%x' "$exit_screen")" | cut -d: -f1)
+[ -n "$box_place" ] && [ -n "$exit_place" ] && [ "$box_place" -gt "$exit_place" ] \
+    || fail "the message box is not above the exit screen: $stacking"
+wait_active "$BOX"
+press Return
+wait_ended_cleanly "$second" 10 "the second start"
+wait_active "$exit_screen"
+
+step "the visit button is a push button, opened by Enter"
 # From Exit the focus goes to the visit button, the icon and then through the referral box.
+listen
 press Tab
-sleep 0.4
+hear "Click Here To Visit Veilmoor Now push button"
+if heard_since "$HEARD_FROM" "check box" || heard_since "$HEARD_FROM" "not checked"; then
+    fail "the visit button was announced as a check box"
+fi
+press Return
+expect_next_page home-page "Enter on the visit button"
 press Tab
 sleep 0.4
 # Each box is named as the focus comes to it, and takes what the user types or pastes.
@@ -178,6 +209,12 @@ enter_box "Your Name text" Ann
 enter_box "Refer A Friend Now push button"
 enter_box "Your Email Address text" ann@example.org
 enter_box "Friend's Email Address text" bob@example.org
+# Back to the e-mail box: its address is read whole.
+listen
+press shift+Tab
+hear "ann@example.org"
+press Tab
+sleep 0.4
 enter_box "Friend's Name text"
 long_name=$(printf 'N%.0s' $(seq 10000))
 fill_clipboard "$long_name"
@@ -199,6 +236,11 @@ wait_for 5 "the friend's name box to hold all 10,000 characters pasted" \
 listen
 press Tab
 hear "Your Message text"
+
+step "the exit screen's link comes last; Enter opens it"
+tab_to_link "Click Here To Visit Quellora"
+press Return
+expect_next_page quellora "Enter on the Quellora link"
 
 step "Exit ends the program"
 press alt+x
