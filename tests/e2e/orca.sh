@@ -54,8 +54,8 @@ EOF
     wait_for 30 "Orca to start" heard_since 0 "Screen reader on."
 }
 
-# What Orca has said, one utterance a line.
-utterances() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$ORCA_LOG" 2>/dev/null; }
+# What Orca has said, one utterance a line. Orca writes some with their voice settings in a list.
+utterances() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *\[\?{.*$/\1/p" "$ORCA_LOG" 2>/dev/null; }
 utterance_count() { utterances | wc -l; }
 
 # True when one of the utterances after the first N holds the text.  heard_since N TEXT

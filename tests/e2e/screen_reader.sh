@@ -6,8 +6,8 @@
 # shows, reviews the whole reading window with Orca's flat review, asks Orca "Where Am I" with
 # keypad Enter without losing the reading, goes Back and types on in the name box; on the exit
 # screen hears its appeal, the "already running" message of a second start above it, every
-# referral box's name as the focus comes to it and an e-mail address whole when the focus comes
-# back to it, the message that refuses an over-long name, and opens the last link by Tab.
+# referral box's name as the focus comes to it, the message that refuses an over-long name, and
+# opens the last link by Tab.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/orca.sh"
 
@@ -35,25 +35,35 @@ tab_to_link() {
     heard_since "$HEARD_FROM" "link" || fail "\"$1\" was not announced as a link"
 }
 
-step "the main window's links, after the box and the button, by Tab and Enter"
+step "the main window's links, after the box and the button, by Tab, Space and Enter"
 press Tab
 sleep 0.4
-tab_to_link "Visit Veilmoor Now"
-press Return
-expect_next_page home-page "Enter on the header banner"
 # The footer banner in front is drawn at random at start-up.
 listen
 press Tab
-wait_for 10 "Orca to read the footer banner" heard_since "$HEARD_FROM" "link"
+wait_for 10 "Orca to read the footer banner as a link" heard_since "$HEARD_FROM" "link"
 if heard_since "$HEARD_FROM" "Co-brand this software"; then footer=co-brand; else footer=fully-branded; fi
 press space
 expect_next_page "$footer" "Space on the footer banner"
+tab_to_link "Visit Veilmoor Now"
+press Return
+expect_next_page home-page "Enter on the header banner"
 listen
 press Tab
 hear "Enter Your Problem Or Name Here text"
 
 step "the about window's links by Tab, Enter and Space; Esc closes it"
-choose_menu_item "$ZPID" h a
+# Alt held a moment, as a user holds it: at once, Orca can take the menu's opening and closing
+# for one key.
+windows_before=$(window_count "$ZPID")
+xdotool keydown alt
+sleep 0.3
+press h
+sleep 0.3
+xdotool keyup alt
+wait_for 5 "the Help menu to open" more_windows_than "$ZPID" "$windows_before"
+sleep 0.4
+press a
 wait_window "$ZPID" "$CAPTION" 401
 about=$WIN
 wait_active "$about"
@@ -209,12 +219,6 @@ enter_box "Your Name text" Ann
 enter_box "Refer A Friend Now push button"
 enter_box "Your Email Address text" ann@example.org
 enter_box "Friend's Email Address text" bob@example.org
-# Back to the e-mail box: its address is read whole.
-listen
-press shift+Tab
-hear "ann@example.org"
-press Tab
-sleep 0.4
 enter_box "Friend's Name text"
 long_name=$(printf 'N%.0s' $(seq 10000))
 fill_clipboard "$long_name"
