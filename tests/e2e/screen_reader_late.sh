@@ -14,6 +14,8 @@ keypad_enter_unanswered() {
     sleep 1
 }
 
+clipboard_holds_exactly() { [ "$(xclip -o -selection clipboard 2>/dev/null | tr '\n' '|')" = "$1" ]; }
+
 listen
 start_zodara
 wait_window "$ZPID" "$CAPTION" 438
@@ -26,7 +28,8 @@ sleep 0.5
 step "keypad Enter unanswered in the name box types nothing"
 keypad_enter_unanswered
 xdotool key --delay 300 ctrl+a ctrl+c
-wait_for 5 "the name box to hold JOHN alone" clipboard_holds JOHN
+# Line breaks shown as "|": a command substitution would drop a trailing one.
+wait_for 5 "the name box to hold JOHN alone, without a line break" clipboard_holds_exactly "JOHN"
 press End
 
 step "keypad Enter unanswered in the reading window keeps the reading"
