@@ -93,6 +93,7 @@ private slots:
     void quelloraLinkOpensItsPage();
 
     void referralBoxStartsWithPlaceholders();
+    void referralBoxIsReadWhole();
     void placeholderOnFocusIn_data();
     void placeholderOnFocusIn();
     void boxIsFocusedBeforeItsPlaceholderGoes();
@@ -388,6 +389,30 @@ void TestExitScreen::referralBoxStartsWithPlaceholders()
     QCOMPARE(Child<QLineEdit>("txtFriendEmail")->text(), QStringLiteral("Friend's Email Address"));
     QCOMPARE(Child<QPlainTextEdit>("txtMessage")->toPlainText(), QStringLiteral("Your Message\n"));
     QCOMPARE(Child<QPushButton>("cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+}
+
+void TestExitScreen::referralBoxIsReadWhole()
+{
+    Open();
+    auto* txtEmail = Child<QLineEdit>("txtEmail");
+    txtEmail->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(txtEmail, QStringLiteral("ann@example.org"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(txtEmail);
+    QCOMPARE(spoken->role(), QAccessible::EditableText);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Your Email Address"));
+    QAccessibleTextInterface* text = spoken->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 15);
+    QCOMPARE(text->cursorPosition(), 15);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("ann@example.org"));
+    // A screen reader builds the line it speaks from the runs of text attributes: every
+    // character lies within one, the last one too.
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+    }
 }
 
 void TestExitScreen::placeholderOnFocusIn_data()

@@ -164,7 +164,9 @@ void ExitScreen::BuildReferralBox()
         box->installEventFilter(this);
     };
     auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
-        auto* box = new QLineEdit(placeholder, referralFrame);
+        auto* box = new QLineEdit(referralFrame);
+        ExposeWholeLine(box);
+        box->setText(placeholder);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
         // Whatever is typed or pasted stays whole; the submit refuses what is too long.

@@ -6,8 +6,8 @@
 # shows, reviews the whole reading window with Orca's flat review, asks Orca "Where Am I" with
 # keypad Enter without losing the reading, goes Back and types on in the name box; on the exit
 # screen hears its appeal, the "already running" message of a second start above it, every
-# referral box's name as the focus comes to it, the message that refuses an over-long name, and
-# opens the last link by Tab.
+# referral box's name as the focus comes to it, an e-mail address whole when the focus comes
+# back to its box, the message that refuses an over-long name, and opens the last link by Tab.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/orca.sh"
 
@@ -218,6 +218,13 @@ enter_box() {
 enter_box "Your Name text" Ann
 enter_box "Refer A Friend Now push button"
 enter_box "Your Email Address text" ann@example.org
+# A space is refused with a message; the focus comes back to the box, its address read whole.
+listen
+press space
+wait_message_box "$ZPID"
+hear "Email Address Cannot Contain Space"
+press Return
+hear "ann@example.org"
 enter_box "Friend's Email Address text" bob@example.org
 enter_box "Friend's Name text"
 long_name=$(printf 'N%.0s' $(seq 10000))
