@@ -1,7 +1,11 @@
+# shellcheck shell=bash
 # Shared by the journeys with the real screen reader, Orca (Debian's, started for the journey with
 # its speech sent nowhere): what it would say is read from its debug log. Source it after lib.sh;
 # it starts a session bus, the accessibility bus and Orca, and leaves Orca's process id in
 # ORCA_PID.
+
+# The variables set here are read by the journeys that source this file.
+# shellcheck disable=SC2034
 
 ATSPI_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 for tool in orca dbus-daemon "$ATSPI_LAUNCHER"; do

@@ -128,7 +128,7 @@ hear "Back push button"
 step "Orca's flat review reads the reading window: heading, symbol and number"
 # Keypad 7 (previous line) from the Back button up to the top of the window.
 listen
-for line in 1 2 3 4 5 6 7 8 9 10; do
+for _ in $(seq 10); do
     press KP_Home
     sleep 0.4
 done
@@ -165,7 +165,6 @@ sleep 0.5
 listen
 press alt+z
 wait_window "$ZPID" "$CAPTION" 680 20
-display=$WIN
 hear "Back push button"
 
 step "the exit screen: its title, its appeal, and the referral boxes' names"
