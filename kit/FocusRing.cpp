@@ -7,25 +7,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-
-// The fifth root of a number between 0 and 1. Newton's steps from 1 close in from above, so
-// the first step that no longer shrinks the root ends the search. The focus ring is painted
-// with the first window, and std::pow would be the start-up's only use of libm's tables of
-// constants: it alone would bring them and their code into memory, a quarter of a megabyte.
-double FifthRoot(double x)
-{
-    double root = 1.0;
-    for (;;) {
-        const double fourth = root * root * root * root;
-        const double next = root - (fourth * root - x) / (5 * fourth);
-        if (next >= root) {
-            return root;
-        }
-        root = next;
-    }
-}
 
 // Relative luminance of a colour, as the Web Content Accessibility Guidelines reckon it.
 double Luminance(const QColor& colour)
@@ -34,10 +18,7 @@ double Luminance(const QColor& colour)
         if (channel <= 0.04045) {
             return channel / 12.92;
         }
-        // The power 2.4 as the square times the fifth root of the square.
-        const double base = (channel + 0.055) / 1.055;
-        const double square = base * base;
-        return square * FifthRoot(square);
+        return std::pow((channel + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
         + 0.0722 * linear(colour.blueF());
