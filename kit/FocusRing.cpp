@@ -5,6 +5,8 @@
 #include <QFocusFrame>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+// The device pixels that the raster engine fills for a rectangle given in device pixels: its
+// edges go to the nearest pixel boundary.
+QRect FilledPixels(const QRectF& rect)
+{
+    return QRect(QPoint(qRound(rect.left()), qRound(rect.top())),
+                 QPoint(qRound(rect.right()) - 1, qRound(rect.bottom()) - 1));
+}
+
 class FocusRing final : public QFocusFrame {
 public:
     using QFocusFrame::QFocusFrame;
@@ -47,15 +57,22 @@ protected:
                 >= ContrastRatio(Colours::White, surroundings)
             ? Colours::Black
             : Colours::White;
-        // The ring fills the room between the frame's edge and the control; filled areas stay
-        // whole on screens scaled by a fraction.
+        // The ring fills the room between the frame's edge and the control in whole device
+        // pixels, as many on every side. On a screen scaled by a fraction that room is no whole
+        // number of device pixels, and filled as it stands it took one pixel more on one side
+        // than on the other.
         const QRect control(widget()->mapTo(around, QPoint(0, 0)) - pos(), widget()->size());
         QPainter painter(this);
-        painter.fillRect(0, 0, width(), control.top(), colour);
-        painter.fillRect(0, control.bottom() + 1, width(), height() - control.bottom() - 1, colour);
-        painter.fillRect(0, control.top(), control.left(), control.height(), colour);
-        painter.fillRect(control.right() + 1, control.top(), width() - control.right() - 1,
-                         control.height(), colour);
+        const QTransform toDevice = painter.deviceTransform();
+        const QRect controlPixels = FilledPixels(toDevice.mapRect(QRectF(control)));
+        const int across = qFloor(control.left() * devicePixelRatioF());
+        const int down = qFloor(control.top() * devicePixelRatioF());
+        const QRegion ring =
+            QRegion(controlPixels.adjusted(-across, -down, across, down)).subtracted(controlPixels);
+        const QTransform fromDevice = toDevice.inverted();
+        for (const QRect& part : ring) {
+            painter.fillRect(fromDevice.mapRect(QRectF(part)), colour);
+        }
     }
 };
 

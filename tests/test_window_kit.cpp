@@ -326,21 +326,29 @@ double Contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The middle of each side of a rectangle, `out` pixels outside it, in device pixels.
-QList<QPoint> AroundSides(const QRect& rect, double out, qreal ratio)
+// How many device pixels wide the focus ring stands on each side of a control (left, right,
+// top, bottom): the run, across the middle of the side, of pixels that differ from the same
+// pixels without the focus by at least 3 to 1, from the first pixel outside the control on.
+// A pixel is outside when its centre is, as the raster engine fills a rectangle.
+QList<int> RingWidths(const QImage& withFocus, const QImage& without, const QRect& place)
 {
-    const QPointF centre = QRectF(rect).center();
-    const QList<QPointF> points = {
-        {centre.x(), rect.top() - out},
-        {centre.x(), rect.bottom() + 1 + out},
-        {rect.left() - out, centre.y()},
-        {rect.right() + 1 + out, centre.y()},
+    const qreal ratio = withFocus.devicePixelRatio();
+    const QPoint middle = (QRectF(place).center() * ratio).toPoint();
+    const int left = qFloor(place.left() * ratio - 0.5);
+    const int right = qFloor((place.right() + 1) * ratio - 0.5) + 1;
+    const int top = qFloor(place.top() * ratio - 0.5);
+    const int bottom = qFloor((place.bottom() + 1) * ratio - 0.5) + 1;
+    auto run = [&](QPoint at, QPoint outwards) {
+        int width = 0;
+        while (withFocus.rect().contains(at)
+               && Contrast(withFocus.pixel(at), without.pixel(at)) >= 3.0) {
+            ++width;
+            at += outwards;
+        }
+        return width;
     };
-    QList<QPoint> device;
-    for (const QPointF& point : points) {
-        device << QPoint(int(point.x() * ratio), int(point.y() * ratio));
-    }
-    return device;
+    return {run({left, middle.y()}, {-1, 0}), run({right, middle.y()}, {1, 0}),
+            run({middle.x(), top}, {0, -1}), run({middle.x(), bottom}, {0, 1})};
 }
 
 } // namespace
@@ -372,7 +380,7 @@ void TestWindowKit::focusStandsOutAtEveryTabStop_data()
 }
 
 // Every pixel just around the focused control differs from the same pixel without the focus
-// by at least 3 to 1, on every side.
+// by at least 3 to 1, in a ring as wide on every side.
 void TestWindowKit::focusStandsOutAtEveryTabStop()
 {
     QFETCH(QString, window);
@@ -394,20 +402,17 @@ void TestWindowKit::focusStandsOutAtEveryTabStop()
 
     auto* around = shown->findChild<QWidget*>(ringed);
     const QRect place(around->mapTo(shown, QPoint(0, 0)), around->size());
-    // Both rows of the ring, on all four sides.
-    for (const double out : {0.5, 1.5}) {
-        for (const QPoint& at : AroundSides(place, out, withFocus.devicePixelRatio())) {
-            const double contrast = Contrast(withFocus.pixel(at), without.pixel(at));
-            QVERIFY2(contrast >= 3.0,
-                     qPrintable(QStringLiteral("%1 with the focus, %2 without "
-                                               "at %3,%4: %5 to 1")
-                                    .arg(QColor(withFocus.pixel(at)).name(),
-                                         QColor(without.pixel(at)).name())
-                                    .arg(at.x())
-                                    .arg(at.y())
-                                    .arg(contrast, 0, 'f', 2)));
-        }
-    }
+    // Two rows at least, and as many on every side: on screens scaled by a fraction a ring
+    // two logical pixels wide once took one more device pixel on one side than on the other.
+    const QList<int> widths = RingWidths(withFocus, without, place);
+    const QString report = QStringLiteral("ring %1, %2, %3, %4 device pixels wide (left, right, "
+                                          "top, bottom)")
+                               .arg(widths[0])
+                               .arg(widths[1])
+                               .arg(widths[2])
+                               .arg(widths[3]);
+    QVERIFY2(*std::min_element(widths.cbegin(), widths.cend()) >= 2, qPrintable(report));
+    QVERIFY2(widths.count(widths[0]) == widths.size(), qPrintable(report));
 }
 
 void TestWindowKit::messageBoxIconsAreSharp_data()
