@@ -3,6 +3,8 @@
 #include "engine/RandomGenerator.h"
 #include "web/WebPages.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kHeaderText = QStringLiteral(
@@ -62,30 +64,12 @@ void OpensFullyBrandedPage(ClickableLabel* label)
                      [] { OpenWebPage(PageKey::FullyBranded); });
 }
 
-double RoundHalfToEven(double value)
-{
-    // From 2^52 up every double is whole (and infinities and NaN stay as they are).
-    constexpr double kAllWhole = 4503599627370496.0;
-    if (!(value > -kAllWhole && value < kAllWhole)) {
-        return value;
-    }
-    // By hand rather than with libm's rounding functions: they depend on the rounding mode, and
-    // at start-up this is their only caller, which would bring another part of libm into memory.
-    // Below 2^52 the truncation and the fraction are exact.
-    double below = static_cast<double>(static_cast<long long>(value));
-    if (below > value) {
-        below -= 1.0;
-    }
-    const double fraction = value - below;
-    const bool belowIsOdd = static_cast<long long>(below) % 2 != 0;
-    return fraction > 0.5 || (fraction == 0.5 && belowIsOdd) ? below + 1.0 : below;
-}
-
 int CoBrandNumber(float draw)
 {
     // Exact in double for every draw, so only a true half is rounded to even; in float the
-    // product could itself round onto a half.
-    return static_cast<int>(RoundHalfToEven(static_cast<double>(draw) * 6.0 + 1.0));
+    // product could itself round onto a half. The program keeps the default rounding mode, in
+    // which nearbyint rounds halves to even.
+    return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
 }
 
 void CoBrand_Randomize(const FooterBanners& banners)

@@ -19,10 +19,6 @@ FooterBanners AddFooterBanners(QWidget* frame, Twips place, Qt::Alignment alignm
 // Makes a label open the fully-branded page when clicked; it keeps its own look and pointer.
 void OpensFullyBrandedPage(ClickableLabel* label);
 
-// The whole number nearest to a value; of two equally near, the even one (2.5 gives 2, 3.5
-// gives 4).
-double RoundHalfToEven(double value);
-
 // The whole number 1..7 that a draw r in [0, 1) gives: r x 6 + 1 rounded half to even.
 int CoBrandNumber(float draw);
 

@@ -19,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -74,8 +73,6 @@ private slots:
     void onlyBannersHaveTheHandPointer();
     void readingWindowHeaderTakesOneLine();
 
-    void roundsHalfToEvenInEveryRoundingMode_data();
-    void roundsHalfToEvenInEveryRoundingMode();
     void coBrandNumberOfADraw_data();
     void coBrandNumberOfADraw();
     void randomizeBringsOneFooterBannerToTheFront_data();
@@ -174,37 +171,6 @@ void TestBanners::readingWindowHeaderTakesOneLine()
     QCOMPARE(header->text(), kHeaderText);
     QVERIFY(header->wordWrap());
     QCOMPARE(header->heightForWidth(header->width()), header->fontMetrics().height());
-}
-
-void TestBanners::roundsHalfToEvenInEveryRoundingMode_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("rounded");
-    QTest::newRow("0.5 goes down to even 0") << 0.5 << 0.0;
-    QTest::newRow("1.5 goes up to even 2") << 1.5 << 2.0;
-    QTest::newRow("2.5 goes down to even 2") << 2.5 << 2.0;
-    QTest::newRow("6.5 goes down to even 6") << 6.5 << 6.0;
-    QTest::newRow("-2.5 goes up to even -2") << -2.5 << -2.0;
-    QTest::newRow("just below a half goes down") << std::nextafter(2.5, 0.0) << 2.0;
-    QTest::newRow("just above a half goes up") << std::nextafter(2.5, 3.0) << 3.0;
-    QTest::newRow("whole number stays") << 7.0 << 7.0;
-    QTest::newRow("beyond the fractions") << 0x1.0p52 + 1.0 << 0x1.0p52 + 1.0;
-}
-
-void TestBanners::roundsHalfToEvenInEveryRoundingMode()
-{
-    QFETCH(double, value);
-    QFETCH(double, rounded);
-    const int originalMode = std::fegetround();
-    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-        std::fesetround(mode);
-        const double result = RoundHalfToEven(value);
-        const int modeAfterwards = std::fegetround();
-        std::fesetround(originalMode);
-        // Exactly: QCOMPARE on doubles would let 2^52 pass for 2^52 + 1.
-        QVERIFY2(result == rounded, qPrintable(QString::number(result, 'g', 17)));
-        QCOMPARE(modeAfterwards, mode);
-    }
 }
 
 void TestBanners::coBrandNumberOfADraw_data()
