@@ -3,11 +3,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -53,44 +48,12 @@ protected:
     }
 };
 
-// One shared copy of each set of colours that buttons are drawn in.
-QPalette SharedPalette(const QPalette& palette)
-{
-    // A handful at most: the few colour schemes that the windows give their buttons.
-    static std::vector<QPalette> shared;
-    const auto known = std::find(shared.cbegin(), shared.cend(), palette);
-    if (known != shared.cend()) {
-        return *known;
-    }
-    shared.push_back(palette);
-    return palette;
-}
-
-// A push button that the look draws in a shared palette. The look keeps the pictures of the
-// buttons it has drawn in Qt's picture cache, under a key that holds the palette's identity
-// rather than its colours; and every widget made anew gets a palette of its own identity, even
-// with the same colours. Drawn in its own palette, each new reading window's Back and Exit
-// would add their pictures to the cache afresh, until the cache is full.
-class SharedLookButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.palette = SharedPalette(option.palette);
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-};
-
 } // namespace
 
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const ButtonLook& look)
 {
-    auto* button = new SharedLookButton(caption, parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(look.font);
     button->setGeometry(place.pixels());
