@@ -8,26 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Sizes a label to its text when it is first shown, before it is first painted.
-class FitTextOnceShown final : public QObject {
-public:
-    using QObject::QObject;
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            static_cast<QLabel*>(watched)->adjustSize();
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-} // namespace
-
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -78,8 +58,6 @@ void SetUpLabel(ClickableLabel* label, const char* name, Twips place, const QStr
     label->setGeometry(place.pixels());
     if (look.size == LabelSize::FitsText) {
         label->adjustSize();
-    } else if (look.size == LabelSize::FitsTextOnceShown) {
-        label->installEventFilter(new FitTextOnceShown(label));
     }
 }
 

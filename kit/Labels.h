@@ -27,9 +27,7 @@ private:
     bool pressed_ = false;
 };
 
-// FitsTextOnceShown: sized to its text when it first comes on the screen, for a label that
-// may never be shown; measuring its text at once would load its font at start-up.
-enum class LabelSize { Fixed, FitsText, FitsTextOnceShown };
+enum class LabelSize { Fixed, FitsText };
 
 struct LabelLook {
     QFont font;

@@ -88,7 +88,7 @@ MainWindow::MainWindow(std::chrono::milliseconds pleaseWaitPause)
     picMessage_->setAccessibleName(kPleaseWait);
     AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
              {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
-              LabelSize::FitsTextOnceShown});
+              LabelSize::FitsText});
     int circleLeft = 1800;
     for (const char* name : {"shp1", "shp2", "shp3", "shp4"}) {
         auto* circle = new FilledCircle(picMessage_);
