@@ -30,36 +30,20 @@ MainWindow* ProgramWindows::ShowMainWindow()
     main_ = new MainWindow(pleaseWaitPause_);
     AddToOpenWindows(main_);
     connect(main_, &MainWindow::unloading, this, &ProgramWindows::ShowExitScreen);
-    connect(main_, &MainWindow::pleaseWaitShown, this, &ProgramWindows::PrepareReadingWindow);
     connect(main_, &MainWindow::readingReady, this, &ProgramWindows::ShowReading);
     CentreOnScreen(main_);
     main_->show();
     return main_;
 }
 
-void ProgramWindows::PrepareReadingWindow()
-{
-    if (!reading_) {
-        reading_ = new ReadingWindow;
-        AddToOpenWindows(reading_);
-        connect(reading_, &ReadingWindow::backRequested, this, &ProgramWindows::ReturnToMainWindow);
-        connect(reading_, &ReadingWindow::unloading, this, &ProgramWindows::ShowExitScreen);
-    }
-    reading_->Prepare();
-    // Later windows find the fonts and glyphs loaded; drawing each ahead would only take and
-    // free a picture the size of the window every time, which the heap keeps.
-    if (!readingWindowDrawn_) {
-        reading_->DrawAhead();
-        readingWindowDrawn_ = true;
-    }
-}
-
 void ProgramWindows::ShowReading(const Reading& reading)
 {
-    // Made now when the pause was too short to make it ready.
-    if (!reading_) {
-        PrepareReadingWindow();
-    }
+    // Made and named as it comes on the screen: a screen reader learns a window's controls as
+    // they are shown, and would take those of a window made ahead, out of sight, as hidden.
+    reading_ = new ReadingWindow;
+    AddToOpenWindows(reading_);
+    connect(reading_, &ReadingWindow::backRequested, this, &ProgramWindows::ReturnToMainWindow);
+    connect(reading_, &ReadingWindow::unloading, this, &ProgramWindows::ShowExitScreen);
     reading_->ShowReading(reading);
     main_->hide();
     reading_->ShowCentred();

@@ -39,7 +39,6 @@ public:
 private:
     // Counts the window among the open ones until it is discarded or destroyed.
     void AddToOpenWindows(QWidget* window);
-    void PrepareReadingWindow();
     void ShowReading(const Reading& reading);
     void ReturnToMainWindow();
     void ShowExitScreen();
@@ -48,9 +47,8 @@ private:
     // In the order they were created.
     QList<QWidget*> open_;
     QPointer<MainWindow> main_;
-    // Made ready while "Please Wait" shows, then shown in the main window's place.
+    // Shown in the main window's place from the end of the pause until Back.
     QPointer<ReadingWindow> reading_;
-    bool readingWindowDrawn_ = false;
     QPointer<ExitScreen> exitScreen_;
     bool ending_ = false;
 };

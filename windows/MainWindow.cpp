@@ -154,12 +154,6 @@ void MainWindow::RequestReading()
     cmdNext_->hide();
     picMessage_->show();
     pleaseWait_->start();
-    // Once "Please Wait" is on the screen.
-    QTimer::singleShot(0, this, [this] {
-        if (pleaseWait_->isActive()) {
-            emit pleaseWaitShown();
-        }
-    });
 }
 
 bool MainWindow::CheckInput()

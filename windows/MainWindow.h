@@ -35,8 +35,6 @@ public:
 signals:
     // The window's closing step: it is closing and will be discarded.
     void unloading();
-    // "Please Wait" is on the screen: whatever the reading needs can be made ready meanwhile.
-    void pleaseWaitShown();
     // The pause is over and no about window stands over this window: the reading is to be shown
     // in its place.
     void readingReady(const Reading& reading);

@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -69,19 +68,6 @@ LabelLook WhiteHeading()
 }
 
 } // namespace
-
-void ReadingWindow::Prepare()
-{
-    adjustSize();
-    winId();
-}
-
-void ReadingWindow::DrawAhead()
-{
-    grab();
-    // Qt loads its picture decoders only when the first picture is read.
-    QImageReader(PictureName(1) + QStringLiteral(".jpg")).canRead();
-}
 
 QPixmap ReadingPicture(int pictureIndex, qreal devicePixelRatio)
 {

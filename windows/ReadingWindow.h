@@ -24,15 +24,6 @@ public:
     // Puts a reading into the window, replacing everything it showed before.
     void ShowReading(const Reading& reading);
 
-    // Does ahead of time the work that showing the window would otherwise do: its layout and its
-    // native window. Done while "Please Wait" shows, so that the reading comes up as soon as the
-    // pause ends.
-    void Prepare();
-
-    // Draws the window once, out of sight, which loads its fonts, glyphs and picture decoders.
-    // They stay loaded for the program's life: only the first reading window needs it.
-    void DrawAhead();
-
     // Shows the window centred on the screen, with the focus on Back.
     void ShowCentred();
 
