@@ -45,17 +45,20 @@ void ProgramWindows::ShowReading(const Reading& reading)
     connect(reading_, &ReadingWindow::backRequested, this, &ProgramWindows::ReturnToMainWindow);
     connect(reading_, &ReadingWindow::unloading, this, &ProgramWindows::ShowExitScreen);
     reading_->ShowReading(reading);
-    main_->hide();
     reading_->ShowCentred();
+    main_->hide();
 }
 
 void ProgramWindows::ReturnToMainWindow()
 {
+    // The main window is shown and takes the focus before the reading window goes: were the
+    // reading window to go first, for a moment no window of the program would be active, and
+    // the desktop (with a screen reader's timing) could leave the focus nowhere.
+    main_->ReturnFromReading();
     // Every reading comes in a fresh window.
     open_.removeOne(reading_);
     reading_->Discard();
     reading_.clear();
-    main_->ReturnFromReading();
 }
 
 void ProgramWindows::ShowExitScreen()

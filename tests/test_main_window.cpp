@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -51,6 +52,29 @@ ReadingWindow* VisibleReadingWindow()
     }
     return nullptr;
 }
+
+// Calls a function whenever an object receives an event of one type.
+class EventWatcher final : public QObject {
+public:
+    EventWatcher(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_) {
+            seen_();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 } // namespace
 
@@ -83,6 +107,8 @@ private slots:
     void closingDuringThePauseDropsTheReading_data();
     void closingDuringThePauseDropsTheReading();
     void backRestoresTheWindowAndANewReadingGetsAFreshWindow();
+    void backGivesTheFocusToTheTextBoxBeforeTheReadingGoes_data();
+    void backGivesTheFocusToTheTextBoxBeforeTheReadingGoes();
     void aboutOpenDuringThePauseHoldsBackTheSwap();
 
     void menusHoldTheirItemsInOrder();
@@ -467,6 +493,43 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
     QCOMPARE(second->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(), QStringLiteral("20"));
     QVERIFY(!main->isVisible());
     QCOMPARE(ReadingWindows().size(), 1);
+}
+
+void TestMainWindow::backGivesTheFocusToTheTextBoxBeforeTheReadingGoes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter on Back") << int(Qt::Key_Return) << 0;
+    QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Qt::AltModifier);
+}
+
+// With a screen reader running the focus once ended nowhere after Back: the reading window went
+// before the main window was back, and no window of the program was there to take the focus.
+// The main window is shown, asked to take the focus and given its text box as the control with
+// the focus before the reading window hides.
+void TestMainWindow::backGivesTheFocusToTheTextBoxBeforeTheReadingGoes()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MainWindow* main = OpenMainWindow();
+    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(txtName, QStringLiteral("john"));
+    Request(main);
+    QTRY_VERIFY(VisibleReadingWindow());
+    QPointer<ReadingWindow> display = VisibleReadingWindow();
+    QTRY_VERIFY(display->isActiveWindow());
+
+    bool focusedWhenHidden = false;
+    auto watcher = std::make_unique<EventWatcher>(display, QEvent::Hide, [&] {
+        focusedWhenHidden = main->isVisible() && main->focusWidget() == txtName;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!display);
+
+    QVERIFY(focusedWhenHidden);
+    QTRY_VERIFY(main->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), txtName);
+    QCOMPARE(txtName->toPlainText(), QStringLiteral("JOHN"));
 }
 
 void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()

@@ -194,6 +194,9 @@ void MainWindow::ReturnFromReading()
     cmdNext_->show();
     picMessage_->hide();
     show();
+    raise();
+    activateWindow();
+    txtName_->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -27,7 +27,8 @@ public:
     // Request a reading, as the button and the File menu do.
     void RequestReading();
 
-    // Shows the window again after a reading, ready for the next request.
+    // Shows and activates the window again after a reading, ready for the next request, with
+    // the focus in the text box.
     void ReturnFromReading();
 
     const FooterBanners& footerBanners() const { return footerBanners_; }
