@@ -148,7 +148,6 @@ void TestAboutWindow::okEnterAndEscClose()
     QSignalSpy finished(about, &QDialog::finished);
     auto* cmdOK = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     QCOMPARE(QApplication::focusWidget(), cmdOK);
-    QVERIFY(cmdOK->isDefault());
 
     if (how == QLatin1String("click")) {
         QTest::mouseClick(cmdOK, Qt::LeftButton);

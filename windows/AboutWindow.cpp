@@ -75,7 +75,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
     QPushButton* cmdOK = AddButton(this, "cmdOK", {4680, 3615, 1260, 345}, QStringLiteral("&OK"),
                                    {ProgramFont(8.25, Bold), Colours::Silver});
     // Default and cancel button at once: Enter and Esc both close the window.
-    cmdOK->setDefault(true);
+    MakeDefaultAndCancelButton(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
     KeepOutOfTaskbar(this);
