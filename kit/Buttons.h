@@ -13,7 +13,9 @@ class QPushButton;
 // Enter wherever the focused control leaves the key unused. Qt does either only in dialogs, and
 // only for buttons drawn as default buttons. The keys are taken as they come up from the
 // focused control rather than as shortcuts: Qt gives a shortcut its key before a screen reader
-// has seen it, and keypad Enter is a screen reader's own command.
+// has seen it, and keypad Enter is a screen reader's own command. While a screen reader runs,
+// keypad Enter belongs to it: the program ignores it in every window and box, however late the
+// screen reader answers; without one it is Enter.
 
 struct ButtonLook {
     QFont font;

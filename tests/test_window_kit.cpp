@@ -13,11 +13,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleFactory>
@@ -90,6 +93,9 @@ private slots:
     void focusStandsOutAtEveryTabStop_data();
     void focusStandsOutAtEveryTabStop();
 
+    void keypadEnterIsTheScreenReadersWhileOneRuns_data();
+    void keypadEnterIsTheScreenReadersWhileOneRuns();
+
     void messageBoxIconsAreSharp_data();
     void messageBoxIconsAreSharp();
     void programIconHasEverySizeTheScreenAsksFor();
@@ -113,6 +119,7 @@ void TestWindowKit::initTestCase()
 
 void TestWindowKit::cleanup()
 {
+    QAccessible::setActive(false);
     QVERIFY(DeleteAllWindows());
 }
 
@@ -413,6 +420,64 @@ void TestWindowKit::focusStandsOutAtEveryTabStop()
                                .arg(widths[3]);
     QVERIFY2(*std::min_element(widths.cbegin(), widths.cend()) >= 2, qPrintable(report));
     QVERIFY2(widths.count(widths[0]) == widths.size(), qPrintable(report));
+}
+
+void TestWindowKit::keypadEnterIsTheScreenReadersWhileOneRuns_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<bool>("acts");
+    const int keypad = Qt::Key_Enter;
+    const int enter = Qt::Key_Return;
+    // clang-format off
+    QTest::newRow("reading, Back: handed back")            << "reading" << "cmdOK"    << keypad << true  << false;
+    QTest::newRow("reading, interpretation: handed back")  << "reading" << "txtDesc"  << keypad << true  << false;
+    QTest::newRow("main, text box: handed back")           << "main"    << "txtName"  << keypad << true  << false;
+    QTest::newRow("exit, Exit: handed back")               << "exit"    << "cmdClose" << keypad << true  << false;
+    QTest::newRow("main, text box: Enter handed back")     << "main"    << "txtName"  << enter  << true  << true;
+    QTest::newRow("reading, Back: no screen reader")       << "reading" << "cmdOK"    << keypad << false << true;
+    QTest::newRow("main, text box: no screen reader")      << "main"    << "txtName"  << keypad << false << true;
+    // clang-format on
+}
+
+// Keypad Enter is a screen reader's command. Qt's accessibility bridge offers the screen reader
+// each key from the window system and hands back, as a key event posted to the window, any it
+// did not claim in time: while a screen reader runs, a keypad Enter handed back does nothing,
+// whatever has the focus; other keys, and every key without a screen reader, keep their meaning.
+void TestWindowKit::keypadEnterIsTheScreenReadersWhileOneRuns()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, screenReader);
+    QFETCH(bool, acts);
+    QPointer<QWidget> shown = OpenShownWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* focused = shown->findChild<QWidget*>(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    // What the key would do: a line in the text box, a click on the focused button or on the
+    // window's default button (the window closes or asks to go back).
+    auto* text = qobject_cast<QPlainTextEdit*>(focused);
+    const QString textBefore = text ? text->toPlainText() : QString();
+    int clicks = 0;
+    for (auto* button : shown->findChildren<QPushButton*>()) {
+        connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    }
+    QAccessible::setActive(screenReader);
+
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    // As the bridge hands a key back: a copy posted to the window.
+    QCoreApplication::postEvent(shown->windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(shown->windowHandle(),
+                                new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+    QCoreApplication::processEvents();
+
+    const bool acted = clicks > 0 || (text && text->toPlainText() != textBefore);
+    QCOMPARE(acted, acts);
 }
 
 void TestWindowKit::messageBoxIconsAreSharp_data()
