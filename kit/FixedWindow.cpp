@@ -8,13 +8,22 @@
 #include <QMainWindow>
 #include <QScreen>
 
-QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidthTwips,
-                          int clientHeightTwips, QColor background)
+namespace {
+
+void NameWindow(QWidget* window, const char* name, Qt::WindowFlags flags)
 {
     window->setObjectName(QLatin1String(name));
     window->setWindowTitle(kWindowCaption);
     window->setWindowIcon(ProgramIcon());
-    window->setWindowFlags(kFixedWindowFlags);
+    window->setWindowFlags(flags);
+}
+
+} // namespace
+
+QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidthTwips,
+                          int clientHeightTwips, QColor background)
+{
+    NameWindow(window, name, kFixedWindowFlags);
 
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -25,6 +34,15 @@ QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidth
     // The window takes exactly the menu bar plus the client area and cannot be resized.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     return client;
+}
+
+void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips,
+                      QColor background, Qt::WindowFlags flags)
+{
+    NameWindow(window, name, flags);
+    window->setFixedSize(Twips::ToPixels(widthTwips), Twips::ToPixels(heightTwips));
+    SetColours(window, {{QPalette::Window, background}});
+    window->setAutoFillBackground(true);
 }
 
 void CentreOnScreen(QWidget* window)

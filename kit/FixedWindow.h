@@ -24,5 +24,10 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags =
 QWidget* SetUpFixedWindow(QMainWindow* window, const char* name, int clientWidthTwips,
                           int clientHeightTwips, QColor background);
 
+// The same for a window without a menu bar, whose controls are placed in the window itself,
+// with the window's own flags (a dialog's, or a window that stays on top).
+void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips,
+                      QColor background, Qt::WindowFlags flags);
+
 // Moves a window so that it stands in the middle of its screen.
 void CentreOnScreen(QWidget* window);

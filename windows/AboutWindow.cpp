@@ -40,12 +40,8 @@ AboutWindow* AboutWindow::Open(QWidget* owner)
 
 AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kWindowCaption);
-    setWindowFlags(Qt::Dialog | kTitleAndCloseButton);
-    setFixedSize(Twips::ToPixels(6015), Twips::ToPixels(4095));
-    SetColours(this, {{QPalette::Window, Colours::Black}});
-    setAutoFillBackground(true);
+    SetUpFixedWindow(this, "frmAbout", 6015, 4095, Colours::Black,
+                     Qt::Dialog | kTitleAndCloseButton);
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

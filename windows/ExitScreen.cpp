@@ -77,11 +77,13 @@ const QStringList& ExitScreen::SupportTexts()
 
 ExitScreen::ExitScreen()
 {
-    setObjectName(QStringLiteral("frmExitScreen"));
+    // Above every ordinary window, browsers opened from its own links included. Set before
+    // the window is first shown (changing flags later would hide it), and without activating
+    // it: the show that follows activates it.
+    SetUpFixedWindow(this, "frmExitScreen", 11115, 4725, Colours::White,
+                     kFixedWindowFlags | Qt::WindowStaysOnTopHint);
+    SetColours(this, {{QPalette::WindowText, Colours::Black}});
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips::ToPixels(11115), Twips::ToPixels(4725));
-    SetColours(this, {{QPalette::Window, Colours::White}, {QPalette::WindowText, Colours::Black}});
-    setAutoFillBackground(true);
     // A plain widget would be announced as a filler, without its title.
     ExposeAs(this, QAccessible::Window);
 
@@ -132,10 +134,8 @@ ExitScreen::ExitScreen()
     setTabOrder(visitCommunitySiteButton_, picExitScreenIcon);
     setTabOrder(picExitScreenIcon, txtName_);
 
-    setWindowTitle(kWindowCaption);
     lblExitScreenCaption->setText(kWindowCaption);
     lblExitScreenCaption->adjustSize();
-    setWindowIcon(ProgramIcon());
     picExitScreenIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     SharedRandom::SeedFromClock();
     const int appeal = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
@@ -143,10 +143,6 @@ ExitScreen::ExitScreen()
     // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
     // screen is for, and a screen reader passes over the labels of a window that opens.
     cmdClose->setAccessibleDescription(appealLabel->text());
-    // Above every ordinary window, browsers opened from its own links included. Set before
-    // the window is first shown (changing flags later would hide it), and without activating
-    // it: the show that follows activates it.
-    setWindowFlags(kFixedWindowFlags | Qt::WindowStaysOnTopHint);
     cmdClose->setFocus();
 }
 
