@@ -33,10 +33,15 @@ end_journey() {
 account_idle() { ! pgrep -u "$ACCOUNT" >/dev/null; }
 trap end_journey EXIT
 
-# Runs a command line as the account, in the clone, with only what a login gives.
+# Runs a command line as the account, in the clone, with only what a login gives. Its runtime
+# and temporary folders lie in its home, so that what is left in them can be seen and goes with
+# the account.
+ACCOUNT_RUNTIME="$ACCOUNT_HOME/runtime"
+ACCOUNT_TMP="$ACCOUNT_HOME/tmp"
 as_account() {
     runuser -u "$ACCOUNT" -- env -i HOME="$ACCOUNT_HOME" USER="$ACCOUNT" LOGNAME="$ACCOUNT" \
         SHELL=/bin/sh PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$ACCOUNT_RUNTIME" TMPDIR="$ACCOUNT_TMP" \
         sh -c "cd \"\$HOME/zodara\" && $1"
 }
 
@@ -44,7 +49,8 @@ step "a plain account with a fresh clone of the sources"
 useradd --create-home --home-dir "$ACCOUNT_HOME" --shell /bin/sh "$ACCOUNT" \
     || fail "could not make the account $ACCOUNT"
 git clone -q --no-hardlinks "$SOURCE_DIR" "$CLONE" || fail "could not clone $SOURCE_DIR"
-chown -R "$ACCOUNT:" "$CLONE"
+mkdir -m 0700 "$ACCOUNT_RUNTIME" "$ACCOUNT_TMP"
+chown -R "$ACCOUNT:" "$CLONE" "$ACCOUNT_RUNTIME" "$ACCOUNT_TMP"
 
 step "scripts/run builds the program and starts it"
 as_account scripts/run >"$E2E_DIR/run.log" 2>&1 &
@@ -63,6 +69,9 @@ wait "$RUN_PID"
 status=$?
 [ "$status" -eq 0 ] || fail "scripts/run ended with status $status:
 $(tail -n 40 "$E2E_DIR/run.log")"
+left=$(find "$ACCOUNT_TMP" "$ACCOUNT_RUNTIME" -mindepth 1)
+[ -z "$left" ] || fail "the build or the program left this behind in the temporary folders:
+$left"
 
 step "the install and package commands of README.md, in their order"
 commands=$(sed -n '/^```sh$/,/^```$/p' "$CLONE/README.md" | grep -E '^(cmake --install|cpack) ')
