@@ -88,6 +88,8 @@ done <<<"$commands"
 
 step "the program under the prefix in the home, and the package in the build folder"
 prefix=$(printf '%s\n' "$commands" | sed -n 's/^cmake --install .*--prefix \([^ ]*\).*/\1/p')
+# The README writes the home as ~, which the account's shell expanded.
+# shellcheck disable=SC2088
 case "$prefix" in
 "~/"*) prefix="$ACCOUNT_HOME/${prefix#"~/"}" ;;
 *) fail "the install command's prefix \"$prefix\" is not in the home" ;;
