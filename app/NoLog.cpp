@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -16,9 +17,12 @@ namespace {
 // display that is not there or refuses the user.
 constexpr char kX11Category[] = "qt.qpa.xcb";
 constexpr char kX11DisplayRefused[] = "could not connect to display";
+// How Qt's Wayland platform says that no compositor answered on the display's socket.
+constexpr char kWaylandDisplayRefused[] = "Failed to create wl_display";
 
 struct StartUpMessages {
-    bool x11DisplayRefused = false;
+    // One line for each display that did not answer, in the order the platforms were tried.
+    QList<QByteArray> refusedDisplays;
     QStringList lines;
 };
 
@@ -36,7 +40,7 @@ void WriteLine(const QByteArray& text)
     std::fflush(stderr);
 }
 
-QByteArray DisplayNotOpened()
+QByteArray X11DisplayNotOpened()
 {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
@@ -45,14 +49,27 @@ QByteArray DisplayNotOpened()
     return "zodara: cannot open display \"" + display + '"';
 }
 
+QByteArray WaylandDisplayNotOpened()
+{
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty()) {
+        // The Wayland library's own default socket.
+        return QByteArrayLiteral(
+            "zodara: cannot open Wayland display \"wayland-0\" (WAYLAND_DISPLAY is not set)");
+    }
+    return "zodara: cannot open Wayland display \"" + display + '"';
+}
+
 // A platform that cannot start comes from the user's session, not from a fault of the program:
-// status 1 and no core dump. A display that did not answer is said in one line, without Qt's
-// advice to reinstall.
+// status 1 and no core dump. A display that did not answer, X11 or Wayland, is said in one line,
+// without Qt's advice to reinstall.
 [[noreturn]] void EndFailedStart(const QString& fatalLine)
 {
     const StartUpMessages& held = HeldStartUpMessages();
-    if (held.x11DisplayRefused) {
-        WriteLine(DisplayNotOpened());
+    if (!held.refusedDisplays.isEmpty()) {
+        for (const QByteArray& line : held.refusedDisplays) {
+            WriteLine(line);
+        }
     } else {
         for (const QString& line : held.lines) {
             WriteLine(line.toLocal8Bit());
@@ -71,7 +88,10 @@ void HoldStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
     StartUpMessages& held = HeldStartUpMessages();
     if (context.category && std::strcmp(context.category, kX11Category) == 0
         && message.startsWith(QLatin1String(kX11DisplayRefused))) {
-        held.x11DisplayRefused = true;
+        held.refusedDisplays.append(X11DisplayNotOpened());
+    } else if (message.startsWith(QLatin1String(kWaylandDisplayRefused))) {
+        // Qt gives this one no category of its own.
+        held.refusedDisplays.append(WaylandDisplayNotOpened());
     }
     held.lines.append(line);
 }

@@ -8,8 +8,8 @@
 //
 // Until the application object is made no window exists, so nothing typed can be in a message.
 // The platform's messages from then are held, and when the platform cannot start they are the
-// cause the user needs: the program says it in one line, the X display it could not open by
-// name, or else the platform's own messages, and ends with status 1 instead of aborting.
+// cause the user needs: the program says it in one line, the X or Wayland display it could not
+// open by name, or else the platform's own messages, and ends with status 1 instead of aborting.
 //
 // Call first thing in main, before the application object is made, so that the platform's own
 // start-up messages follow the same rule.

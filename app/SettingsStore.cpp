@@ -1,7 +1,12 @@
 #include "app/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
+#include <QtGlobal>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace SettingsStore {
 
@@ -20,11 +25,28 @@ QString Shifted(const QString& text, int shift)
     return result;
 }
 
-// The program's own store: its file's name picks the entries, as the program's identity.
+// The home folder that the password database gives the user; empty when it gives none.
+QString HomeFromPasswordDatabase()
+{
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
+// The program's own store: its file's name picks the entries, as the program's identity. Qt
+// finds the configuration folder from XDG_CONFIG_HOME, or else from HOME; with neither set it
+// would settle on the root of the file system, so the user's home comes from the password
+// database instead.
 QSettings OpenStore()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                     QCoreApplication::applicationName());
+    const QString name = QCoreApplication::applicationName();
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
+        const QString home = HomeFromPasswordDatabase();
+        if (!home.isEmpty()) {
+            return QSettings(home + QStringLiteral("/.config/") + name + QStringLiteral(".conf"),
+                             QSettings::NativeFormat);
+        }
+    }
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, name);
 }
 
 QString EntryPath(const QString& section, const QString& key)
@@ -42,6 +64,11 @@ QString EncodeSetting(const QString& text)
 QString DecodeSetting(const QString& text)
 {
     return Shifted(text, -kShift);
+}
+
+QString StoreFile()
+{
+    return OpenStore().fileName();
 }
 
 std::optional<QString> ReadSetting(const QString& section, const QString& key)

@@ -16,6 +16,11 @@ constexpr int kShift = 5;
 QString EncodeSetting(const QString& text);
 QString DecodeSetting(const QString& text);
 
+// The file that holds the entries: zodara.conf (after the program file's name) in the user's
+// configuration folder, which is $XDG_CONFIG_HOME, or else .config in the home: $HOME, or
+// where neither is set the home that the password database gives the user.
+QString StoreFile();
+
 // The entry's value, or empty text when there is none; no value when the store cannot be read.
 std::optional<QString> ReadSetting(const QString& section, const QString& key);
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -138,28 +139,44 @@ void TestNoLog::fatalMessageStillReachesStandardError()
 void TestNoLog::startWithoutDisplaySaysWhyInOneLine_data()
 {
     // clang-format off
-    // DISPLAY and QT_QPA_PLATFORM, each unset when empty.
+    // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM, each unset when empty.
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("platform");
     // The whole of standard error, as a pattern.
     QTest::addColumn<QString>("errors");
 
-    // No X server answers on this display number.
+    // No X server answers on this display number, and no compositor on this socket (the
+    // runtime folder is the test's own).
     const QString nowhere = QStringLiteral(":65123");
     const QString nowhereLine = QStringLiteral("zodara: cannot open display \":65123\"\n");
-    QTest::newRow("DISPLAY not set") << QString() << QString() << QStringLiteral("zodara: cannot open a display: DISPLAY is not set\n");
-    QTest::newRow("DISPLAY naming no X server") << nowhere << QString() << nowhereLine;
-    QTest::newRow("DISPLAY naming no X server, X11 asked for") << nowhere << QStringLiteral("xcb") << nowhereLine;
+    const QString noSocket = QStringLiteral("wayland-65123");
+    const QString noSocketLine = QStringLiteral("zodara: cannot open Wayland display \"wayland-65123\"\n");
+    QTest::newRow("DISPLAY not set") << QString() << QString() << QString() << QStringLiteral("zodara: cannot open a display: DISPLAY is not set\n");
+    QTest::newRow("DISPLAY naming no X server") << nowhere << QString() << QString() << nowhereLine;
+    QTest::newRow("DISPLAY naming no X server, X11 asked for") << nowhere << QString() << QStringLiteral("xcb") << nowhereLine;
+    QTest::newRow("Wayland asked for, no compositor on the socket") << QString() << noSocket << QStringLiteral("wayland") << noSocketLine;
+    QTest::newRow("Wayland asked for, WAYLAND_DISPLAY not set") << nowhere << QString() << QStringLiteral("wayland") << QStringLiteral("zodara: cannot open Wayland display \"wayland-0\" \\(WAYLAND_DISPLAY is not set\\)\n");
+    // A Wayland session with an X display tries X11, then Wayland: each display is named.
+    QTest::newRow("Wayland session whose displays both fail") << nowhere << noSocket << QString() << nowhereLine + noSocketLine;
     // Any other platform that cannot start: Qt's own words, which name it.
-    QTest::newRow("platform not installed") << nowhere << QStringLiteral("no-such-platform") << QStringLiteral("(.*\n)*.*\"no-such-platform\"(.*\n)+");
+    QTest::newRow("platform not installed") << nowhere << QString() << QStringLiteral("no-such-platform") << QStringLiteral("(.*\n)*.*\"no-such-platform\"(.*\n)+");
     // clang-format on
 }
 
 void TestNoLog::startWithoutDisplaySaysWhyInOneLine()
 {
     QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
     QFETCH(QString, platform);
     QFETCH(QString, errors);
+    const QDir platformPlugins(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                               + QStringLiteral("/platforms"));
+    if (!waylandDisplay.isEmpty() || platform == QLatin1String("wayland")) {
+        if (platformPlugins.entryList({QStringLiteral("*qwayland-generic*")}).isEmpty()) {
+            QSKIP("Qt's Wayland platform is not installed (scripts/ensure-tools installs it)");
+        }
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QStringList platformChoosers = {
@@ -170,6 +187,9 @@ void TestNoLog::startWithoutDisplaySaysWhyInOneLine()
     }
     if (!display.isEmpty()) {
         environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    if (!waylandDisplay.isEmpty()) {
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
     }
     if (!platform.isEmpty()) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);

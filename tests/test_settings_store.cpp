@@ -3,8 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using SettingsStore::DecodeSetting;
 using SettingsStore::EncodeSetting;
@@ -60,6 +64,7 @@ private slots:
     void folderThatCannotBeMadeFailsTheWrite();
     void damagedFileLosesNothingReadable_data();
     void damagedFileLosesNothingReadable();
+    void storeWithoutHomeIsInTheAccountsHome();
 };
 
 void TestSettingsStore::encodingRoundTrips_data()
@@ -235,6 +240,30 @@ void TestSettingsStore::damagedFileLosesNothingReadable()
     if (written) {
         QCOMPARE(after.value(QStringLiteral("Settings/added")), QStringLiteral("value"));
     }
+}
+
+// With neither XDG_CONFIG_HOME nor HOME, Qt alone would put the store at /.config/zodara.conf.
+// Only the file's name is asked for: nothing is read or written in the real home.
+void TestSettingsStore::storeWithoutHomeIsInTheAccountsHome()
+{
+    const QList<QByteArray> names = {"HOME", "XDG_CONFIG_HOME"};
+    QList<std::optional<QByteArray>> saved;
+    for (const QByteArray& name : names) {
+        saved.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    const auto restore = qScopeGuard([&] {
+        for (int i = 0; i < names.size(); ++i) {
+            if (saved[i]) {
+                qputenv(names[i], *saved[i]);
+            }
+        }
+    });
+    const passwd* account = getpwuid(getuid());
+    QVERIFY(account && account->pw_dir);
+    QCOMPARE(SettingsStore::StoreFile(),
+             QFile::decodeName(account->pw_dir) + QStringLiteral("/.config/")
+                 + QCoreApplication::applicationName() + QStringLiteral(".conf"));
 }
 
 QTEST_MAIN(TestSettingsStore)
