@@ -126,9 +126,11 @@ press Tab
 hear "Back push button"
 
 step "Orca's flat review reads the reading window: heading, symbol and number"
-# Keypad 7 (previous line) from the Back button up to the top of the window.
+# Keypad 7 (previous line) from the Back button up to the heading, however many lines the
+# interpretation takes.
 listen
-for _ in $(seq 10); do
+for _ in $(seq 40); do
+    heard_since "$HEARD_FROM" "20 degrees Aries" && break
     press KP_Home
     sleep 0.4
 done
