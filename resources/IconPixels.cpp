@@ -56,8 +56,6 @@ int main(int argc, char* argv[])
         pixelArrays << pixels + QStringLiteral("\n};\n");
         table << QStringLiteral("{%1, kIcon%1}").arg(size);
     }
-    // The count ahead of the pixels: the start-up reads it, and laid out after the pixels it
-    // would bring their memory pages in with it.
     out << "// Made by IconPixels from the icon's PNG files at build time.\n"
            "#include \"kit/IconPixels.h\"\n\nconst int kIconSizeCount = "
         << table.size() << ";\n\nnamespace {\n"
