@@ -1,4 +1,3 @@
-#include "app/FontConfigPreload.h"
 #include "app/NoLog.h"
 #include "app/PlatformChoice.h"
 #include "app/StartUp.h"
@@ -11,10 +10,8 @@ int main(int argc, char* argv[])
     // Command-line arguments change nothing: Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
     const bool platformChosen = ChoosePlatform();
-    FontConfigPreload fontConfig;
     QApplication application(qtArgc, argv);
     ForgetPlatformChoice(platformChosen);
-    fontConfig.Wait();
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZODARA_APP_ID));
     return RunZodara(application);
