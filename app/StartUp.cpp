@@ -13,24 +13,6 @@
 
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-namespace {
-
-// Gives the system back the memory that start-up used and let go: reading the font
-// configuration and laying out the first window's text leave much of it free, and glibc would
-// otherwise keep it in the program for allocations that may never come.
-void ReturnStartUpScratchMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-} // namespace
-
 StartUp::StartUp(ReminderClock today) : today_(std::move(today)) {}
 
 bool StartUp::Run()
@@ -67,6 +49,5 @@ int RunZodara(QApplication& application)
     if (!startUp.Run()) {
         return 0;
     }
-    ReturnStartUpScratchMemory();
     return application.exec();
 }
