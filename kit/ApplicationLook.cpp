@@ -7,11 +7,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QResource>
 #include <QScrollBar>
@@ -38,47 +36,6 @@ QPixmap IconPicture(const IconPixels& icon)
                                      icon.size, QImage::Format_ARGB32));
 }
 
-// A standard icon of a style, read from its image files the first time it is drawn or measured
-// rather than when it is asked for.
-class StandardIconOnFirstUse final : public QIconEngine {
-public:
-    StandardIconOnFirstUse(QStyle* style, QStyle::StandardPixmap which)
-        : style_(style), which_(which)
-    {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override { return new StandardIconOnFirstUse(*this); }
-
-private:
-    const QIcon& Icon()
-    {
-        // A style that is gone leaves no icon to show.
-        if (icon_.isNull() && style_) {
-            icon_ = style_->standardIcon(which_);
-        }
-        return icon_;
-    }
-
-    QPointer<QStyle> style_;
-    QStyle::StandardPixmap which_;
-    QIcon icon_;
-};
-
 // Fusion, because it draws buttons and frames in the colours the windows give them on every
 // desktop; with scroll bars drawn from a whole device pixel. On a screen scaled by a fraction a
 // scroll bar can start part way through a device pixel: the window shows it from the nearest
@@ -102,18 +59,6 @@ public:
                            (std::round(start.y()) - start.y()) / toDevice.m22());
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         painter->restore();
-    }
-
-    // Every menu bar asks for the icon of the button that it shows when its menus do not fit,
-    // and reading it loads Qt's image format plugins. The menus of these windows always fit, so
-    // the icon is read only if the button is ever drawn.
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
-                       const QWidget* widget) const override
-    {
-        if (which == SP_ToolBarHorizontalExtensionButton) {
-            return QIcon(new StandardIconOnFirstUse(baseStyle(), which));
-        }
-        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

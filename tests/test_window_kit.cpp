@@ -15,23 +15,18 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -99,7 +94,6 @@ private slots:
     void messageBoxIconsAreSharp_data();
     void messageBoxIconsAreSharp();
     void programIconHasEverySizeTheScreenAsksFor();
-    void menuBarOverflowButtonShowsTheStandardIcon();
 
     void scrollBarArrowsStandOut_data();
     void scrollBarArrowsStandOut();
@@ -604,30 +598,6 @@ void TestWindowKit::programIconHasEverySizeTheScreenAsksFor()
     const auto enough = std::find_if(expected.begin(), expected.end(),
                                      [&](int size) { return size >= largestWanted; });
     QCOMPARE(sizes, QList<int>(expected.begin(), enough + 1));
-}
-
-void TestWindowKit::menuBarOverflowButtonShowsTheStandardIcon()
-{
-    // The program's style reads this icon only once it is wanted; wanted, it must be the one
-    // the base style draws.
-    QMainWindow window;
-    for (const char* title : {"&First", "&Second", "&Third", "&Fourth"}) {
-        window.menuBar()->addMenu(QLatin1String(title));
-    }
-    window.setFixedWidth(80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* overflow = window.menuBar()->findChild<QToolButton*>();
-    QVERIFY(overflow);
-    QTRY_VERIFY(overflow->isVisible());
-
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QIcon expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    QVERIFY(!expected.isNull());
-    for (const int size : {16, 32}) {
-        QCOMPARE(overflow->icon().pixmap(size, 1.0).toImage(),
-                 expected.pixmap(size, 1.0).toImage());
-    }
 }
 
 QTEST_MAIN(TestWindowKit)
