@@ -1,40 +1,18 @@
 #include "kit/ApplicationLook.h"
 
 #include "kit/FocusRing.h"
-#include "kit/IconPixels.h"
 #include "kit/Look.h"
-#include "resources/Artwork.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QProxyStyle>
-#include <QResource>
 #include <QScrollBar>
 #include <QStyleFactory>
 
 #include <cmath>
 
-void RegisterArtwork()
-{
-    static const bool registered = QResource::registerResource(kArtwork);
-    Q_UNUSED(registered);
-}
-
 namespace {
-
-// A size of the icon, from its pixels or, for a large size, from its PNG file.
-QPixmap IconPicture(const IconPixels& icon)
-{
-    if (!icon.pixels) {
-        RegisterArtwork();
-        return QPixmap(QStringLiteral(":/icons/zodara-%1.png").arg(icon.size));
-    }
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon.pixels), icon.size,
-                                     icon.size, QImage::Format_ARGB32));
-}
 
 // Fusion, because it draws buttons and frames in the colours the windows give them on every
 // desktop; with scroll bars drawn from a whole device pixel. On a screen scaled by a fraction a
@@ -86,15 +64,13 @@ QIcon ProgramIcon()
     // many more device pixels on a scaled screen. Every size held is decoded and handed to the
     // window manager with each window, so sizes beyond what the screens can use would only
     // take memory; the installed theme icon serves anything larger. Built once: the windows
-    // share its pictures, which up to 64 pixels are compiled into the program: at 100 % nothing
-    // is decoded.
+    // share its pictures.
     static const QIcon icon = [] {
         const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
         QIcon sizes;
-        for (int index = 0; index < kIconSizeCount; ++index) {
-            const IconPixels& icon = kIconSizes[index];
-            sizes.addPixmap(IconPicture(icon));
-            if (icon.size >= largestWanted) {
+        for (const int size : {ZODARA_ICON_SIZES}) {
+            sizes.addFile(QStringLiteral(":/icons/zodara-%1.png").arg(size), QSize(size, size));
+            if (size >= largestWanted) {
                 break;
             }
         }

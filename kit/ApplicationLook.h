@@ -11,11 +11,6 @@ void PrepareApplicationLook();
 
 QIcon ProgramIcon();
 
-// Makes the reading pictures (:/pictures) and the icon's large sizes (:/icons) readable. Called
-// before the first read of either, not at start-up: a window at 100 % needs neither, and their
-// bytes stay on disk until a reading or a scaled screen asks for them.
-void RegisterArtwork();
-
 // Gives a text box's scroll bars the desktop's own colours. They would otherwise take those of
 // the frame around the box, and white text on a black frame leaves white arrows on a pale face.
 void ShowDesktopScrollBars(QAbstractScrollArea* box);

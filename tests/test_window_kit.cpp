@@ -578,8 +578,7 @@ void TestWindowKit::scrollBarsShowTheirEdgeLine()
             QStringLiteral("edge %1 beside face %2 at scale %3").arg(edge).arg(face).arg(ratio)));
 }
 
-// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt): the small sizes are compiled-in pixels,
-// the large ones PNG files read from the artwork only on a scaled screen.
+// Also run at 1.25, 1.5 and 2 times (see CMakeLists.txt), where the screen asks for larger sizes.
 void TestWindowKit::programIconHasEverySizeTheScreenAsksFor()
 {
     const QIcon icon = ProgramIcon();

@@ -2,7 +2,6 @@
 
 #include "engine/Reading.h"
 #include "kit/AccessibleRole.h"
-#include "kit/ApplicationLook.h"
 #include "kit/Buttons.h"
 #include "kit/EtchedFrame.h"
 #include "kit/FixedWindow.h"
@@ -23,11 +22,9 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A reading picture's resource name, without the ".jpg" or "@2x.jpg" that follows; the pictures
-// are readable from the first call on.
+// A reading picture's resource name, without the ".jpg" or "@2x.jpg" that follows.
 QString PictureName(int pictureIndex)
 {
-    RegisterArtwork();
     return QStringLiteral(":/pictures/sabian-%1").arg(pictureIndex);
 }
 
