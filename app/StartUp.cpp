@@ -3,7 +3,7 @@
 #include "app/EndOnSignal.h"
 #include "app/UpdateReminder.h"
 #include "engine/RandomGenerator.h"
-#include "kit/ApplicationLook.h"
+#include "kit/ApplicationStyle.h"
 #include "kit/Banners.h"
 #include "kit/FixedWindow.h"
 #include "kit/MessageBoxes.h"
@@ -41,7 +41,7 @@ bool StartUp::Run()
 
 int RunZodara(QApplication& application)
 {
-    PrepareApplicationLook();
+    PrepareApplicationStyle();
     // Closing the last visible window does not end the program: only EndProgram does.
     application.setQuitOnLastWindowClosed(false);
 

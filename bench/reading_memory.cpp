@@ -5,7 +5,7 @@
 // Prints "readings N rss_kib" after the first reading and after the last.
 // Usage: reading_memory [READINGS]   (default 300)
 #include "app/ProgramWindows.h"
-#include "kit/ApplicationLook.h"
+#include "kit/ApplicationStyle.h"
 #include "kit/FixedWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const int readings = argc > 1 ? std::atoi(argv[1]) : 300;
-    PrepareApplicationLook();
+    PrepareApplicationStyle();
     application.setQuitOnLastWindowClosed(false);
     ProgramWindows windows(std::chrono::milliseconds(0));
     MainWindow& main = *windows.ShowMainWindow();

@@ -1,7 +1,7 @@
 #include "kit/FixedWindow.h"
 
-#include "kit/ApplicationLook.h"
 #include "kit/Look.h"
+#include "kit/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QLayout>

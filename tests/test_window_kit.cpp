@@ -5,9 +5,9 @@
 
 #include "TestSupport.h"
 
-#include "kit/ApplicationLook.h"
 #include "kit/EtchedFrame.h"
 #include "kit/MessageBoxes.h"
+#include "kit/ProgramIcon.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

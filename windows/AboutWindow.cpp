@@ -1,9 +1,9 @@
 #include "windows/AboutWindow.h"
 
-#include "kit/ApplicationLook.h"
 #include "kit/Buttons.h"
 #include "kit/FixedWindow.h"
 #include "kit/Labels.h"
+#include "kit/ProgramIcon.h"
 #include "kit/Taskbar.h"
 
 #include <QFrame>

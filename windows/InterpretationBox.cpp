@@ -1,6 +1,6 @@
 #include "windows/InterpretationBox.h"
 
-#include "kit/ApplicationLook.h"
+#include "kit/ApplicationStyle.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #include "windows/NameBox.h"
 
-#include "kit/ApplicationLook.h"
+#include "kit/ApplicationStyle.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

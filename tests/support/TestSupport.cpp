@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "engine/Reading.h"
-#include "kit/ApplicationLook.h"
+#include "kit/ApplicationStyle.h"
 #include "web/WebPages.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
@@ -109,7 +109,7 @@ void MessageAnswerer::poll()
 
 void PrepareTestApplication()
 {
-    PrepareApplicationLook();
+    PrepareApplicationStyle();
     qApp->setQuitOnLastWindowClosed(false);
 }
 

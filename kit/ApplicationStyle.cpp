@@ -1,7 +1,8 @@
-#include "kit/ApplicationLook.h"
+#include "kit/ApplicationStyle.h"
 
 #include "kit/FocusRing.h"
 #include "kit/Look.h"
+#include "kit/ProgramIcon.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -42,7 +43,7 @@ public:
 
 } // namespace
 
-void PrepareApplicationLook()
+void PrepareApplicationStyle()
 {
     if (!dynamic_cast<ProgramStyle*>(QApplication::style())) {
         QApplication::setStyle(new ProgramStyle);
@@ -55,28 +56,6 @@ void PrepareApplicationLook()
         return true;
     }();
     Q_UNUSED(focusRinged);
-}
-
-QIcon ProgramIcon()
-{
-    // Drawn at every size that title bars, task bars and window switchers ask for, so that
-    // none of them shows a blown-up small icon. They ask for up to 64 pixels at 100 %, and as
-    // many more device pixels on a scaled screen. Every size held is decoded and handed to the
-    // window manager with each window, so sizes beyond what the screens can use would only
-    // take memory; the installed theme icon serves anything larger. Built once: the windows
-    // share its pictures.
-    static const QIcon icon = [] {
-        const qreal largestWanted = 64 * qGuiApp->devicePixelRatio();
-        QIcon sizes;
-        for (const int size : {ZODARA_ICON_SIZES}) {
-            sizes.addFile(QStringLiteral(":/icons/zodara-%1.png").arg(size), QSize(size, size));
-            if (size >= largestWanted) {
-                break;
-            }
-        }
-        return sizes;
-    }();
-    return icon;
 }
 
 void ShowDesktopScrollBars(QAbstractScrollArea* box)
