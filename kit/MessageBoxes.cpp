@@ -1,15 +1,18 @@
 #include "kit/MessageBoxes.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
+#include <QShowEvent>
+
+#include <utility>
 
 namespace MessageBoxes {
 
 namespace {
 
-// The information and error icons, drawn afresh for the screen's scale: the look's own are
-// 32-pixel pictures that a scaled screen shows blown up and blurred.
+ScriptedAnswers* scripted = nullptr;
+
+// The information and error icons, drawn for the screen's scale: the look's own are 32-pixel
+// pictures that a scaled screen shows blown up and blurred.
 QPixmap DrawnIcon(QMessageBox::Icon icon, qreal ratio)
 {
     constexpr int kSize = 32;
@@ -35,15 +38,36 @@ QPixmap DrawnIcon(QMessageBox::Icon icon, qreal ratio)
     return picture;
 }
 
+// A box that comes up in front and takes the focus. The window it belongs to may stay on top
+// (the exit screen does), or belong to another process altogether: the box of a second copy
+// that finds the first one running.
+class FrontBox final : public QMessageBox {
+public:
+    FrontBox(const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, kTitle, text, buttons, parent)
+    {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        raise();
+        activateWindow();
+    }
+};
+
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                  QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, kTitle, text, buttons, parent);
+    FrontBox box(text, buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
-    // Set on the icon's label, so that the box still reports and announces its kind of icon.
-    if (auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-        iconLabel->setPixmap(DrawnIcon(icon, box.devicePixelRatio()));
+    box.setIconPixmap(DrawnIcon(icon, box.devicePixelRatio()));
+    if (scripted) {
+        return scripted->Answer({box.windowTitle(), box.text(), icon, box.standardButtons(),
+                                 box.iconPixmap(), box.windowFlags()});
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -64,6 +88,28 @@ bool AskYesNo(QWidget* parent, const QString& text)
 {
     return Show(parent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+ScriptedAnswers::ScriptedAnswers(QMessageBox::StandardButton answer)
+    : ScriptedAnswers([answer] { return answer; })
+{}
+
+ScriptedAnswers::ScriptedAnswers(std::function<QMessageBox::StandardButton()> answer)
+    : answer_(std::move(answer))
+{
+    Q_ASSERT(!scripted);
+    scripted = this;
+}
+
+ScriptedAnswers::~ScriptedAnswers()
+{
+    scripted = nullptr;
+}
+
+QMessageBox::StandardButton ScriptedAnswers::Answer(Message shown)
+{
+    seen.append(std::move(shown));
+    return answer_();
 }
 
 } // namespace MessageBoxes

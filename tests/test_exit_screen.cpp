@@ -530,15 +530,14 @@ void TestExitScreen::spaceInEmailIsRefused()
     QTest::mouseClick(target, Qt::LeftButton);
     QTRY_COMPARE(target->text(), QString());
 
-    MessageAnswerer answerer(QMessageBox::Ok);
-    answerer.answerAll();
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::keyClicks(target, typed);
     QCOMPARE(answerer.seen.size(), messages);
-    for (const SeenMessage& seen : std::as_const(answerer.seen)) {
+    for (const MessageBoxes::Message& seen : std::as_const(answerer.seen)) {
         QCOMPARE(seen.title, QStringLiteral("Zodara"));
         QCOMPARE(seen.text, QStringLiteral("Email Address Cannot Contain Space"));
-        QCOMPARE(seen.icon, int(QMessageBox::Critical));
-        QCOMPARE(seen.buttons, int(QMessageBox::Ok));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::Ok);
     }
     QCOMPARE(target->text(), kept);
     // The window's own focus: the offscreen platform does not give the activation back to
@@ -601,7 +600,7 @@ void TestExitScreen::submitChecks()
         }
     }
 
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
     if (refusal.isEmpty()) {
         QCOMPARE(answerer.seen.size(), 0);
@@ -620,8 +619,8 @@ void TestExitScreen::submitChecks()
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, refusal);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
-        QCOMPARE(answerer.seen.first().icon, int(QMessageBox::Critical));
-        QCOMPARE(answerer.seen.first().buttons, int(QMessageBox::Ok));
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
+        QCOMPARE(answerer.seen.first().buttons, QMessageBox::Ok);
         QCOMPARE(recorder.addresses.size(), 0);
     }
 }
@@ -640,7 +639,7 @@ void TestExitScreen::emptiedMessageIsRefused()
     QVERIFY(!txtMessage->hasFocus());
     QCOMPARE(txtMessage->toPlainText(), QStringLiteral("Your Message"));
 
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Please Enter Your Message"));
@@ -662,7 +661,7 @@ void TestExitScreen::typedReferralIsSentTrimmed()
         QTest::keyClicks(target, text);
     }
 
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
     QTest::mouseClick(cmdSubmit, Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 0);
@@ -734,7 +733,7 @@ void TestExitScreen::messageArrivesExactly()
     Open();
     FillGoodReferral();
     PasteInto(Child<QWidget>("txtMessage"), pasted);
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 0);
     QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWith("Ann", encoded)});
@@ -777,7 +776,7 @@ void TestExitScreen::altNDoesWhatAClickDoes()
         auto* target = Child<QWidget>(box.toLatin1().constData());
         target->setFocus(Qt::TabFocusReason);
         SetTextOfBox(target, typed);
-        MessageAnswerer answerer(QMessageBox::Ok);
+        MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
         auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
         if (byKeys) {
             QTest::keyClick(target, Qt::Key_N, Qt::AltModifier);
@@ -786,7 +785,7 @@ void TestExitScreen::altNDoesWhatAClickDoes()
         } else {
             QTest::mouseClick(cmdSubmit, Qt::LeftButton);
         }
-        for (const SeenMessage& seen : std::as_const(answerer.seen)) {
+        for (const MessageBoxes::Message& seen : std::as_const(answerer.seen)) {
             outcome.messages.append(seen.text);
         }
         outcome.boxText = TextOfBox(target);
@@ -844,7 +843,7 @@ void TestExitScreen::overLongValueIsRefusedAndKept()
     // The box keeps every character pasted, far beyond the limit.
     QCOMPARE(TextOfBox(target), pasted);
 
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(TextOfBox(target), pasted);
     if (refusal.isEmpty()) {
@@ -855,7 +854,7 @@ void TestExitScreen::overLongValueIsRefusedAndKept()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, refusal);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
-    QCOMPARE(answerer.seen.first().icon, int(QMessageBox::Critical));
+    QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
     QCOMPARE(recorder.addresses.size(), 0);
 }
 
@@ -877,7 +876,7 @@ void TestExitScreen::longestReferralFitsOneRequestLine()
         PasteInto(Child<QWidget>(box), text);
     }
 
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 0);
     QCOMPARE(recorder.addresses.size(), 1);

@@ -340,14 +340,14 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
     txtName->insertPlainText(text);
     cmdNext->setFocus();
 
-    MessageAnswerer answerer(QMessageBox::Ok);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     Request(main);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
     QCOMPARE(answerer.seen.first().text, message);
-    QCOMPARE(answerer.seen.first().icon, int(QMessageBox::Information));
-    QCOMPARE(answerer.seen.first().buttons, int(QMessageBox::Ok));
+    QCOMPARE(answerer.seen.first().icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen.first().buttons, QMessageBox::Ok);
     // The window's own focus: no window system hands the activation back after the box here.
     QCOMPARE(main->focusWidget(), txtName);
     QCOMPARE(txtName->toPlainText(), text);

@@ -117,7 +117,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     TemporarySettings settings;
     fixture(settings);
 
-    MessageAnswerer answerer(QMessageBox::No);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
     startUp_ = std::make_unique<StartUp>([] { return kToday; });
     const bool started = startUp_->Run();
     QPointer<QWidget> main = FindWindow(QStringLiteral("frmMain"));

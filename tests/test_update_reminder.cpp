@@ -3,13 +3,10 @@
 #include "app/SettingsStore.h"
 #include "app/UpdateReminder.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 using SettingsStore::EncodeSetting;
@@ -67,35 +64,6 @@ public slots:
     }
 };
 
-// Runs a step while the question is on the screen, then answers it.
-class QuestionHook final : public QObject {
-    Q_OBJECT
-public:
-    QuestionHook(std::function<void()> step, QMessageBox::StandardButton answer)
-        : step_(std::move(step)), answer_(answer)
-    {
-        QTimer::singleShot(0, this, &QuestionHook::poll);
-    }
-    int questions = 0;
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++polls_ < 500) {
-                QTimer::singleShot(10, this, &QuestionHook::poll);
-            }
-            return;
-        }
-        ++questions;
-        step_();
-        box->button(answer_)->click();
-    }
-    std::function<void()> step_;
-    QMessageBox::StandardButton answer_;
-    int polls_ = 0;
-};
-
 class TestUpdateReminder final : public QObject {
     Q_OBJECT
 private slots:
@@ -151,17 +119,17 @@ void TestUpdateReminder::storedDay()
     QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), stored));
     AddressRecorder recorder;
 
-    MessageAnswerer answerer(QMessageBox::No);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
     CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), asked ? 1 : 0);
     QCOMPARE(StoredEntry(), asked ? EncodedDate(kToday) : stored);
     QVERIFY(recorder.addresses.isEmpty());
     if (asked) {
-        const SeenMessage& question = answerer.seen.first();
+        const MessageBoxes::Message& question = answerer.seen.first();
         QCOMPARE(question.title, QStringLiteral("Zodara"));
-        QCOMPARE(question.icon, int(QMessageBox::Information));
-        QCOMPARE(question.buttons, int(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(question.icon, QMessageBox::Information);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.text.split(QLatin1Char('\n')),
                  QStringList({kQuestionFirstLine, kQuestionSecondLine}));
     }
@@ -192,7 +160,7 @@ void TestUpdateReminder::entryWithoutDateRecordsToday()
     }
     AddressRecorder recorder;
 
-    MessageAnswerer answerer(QMessageBox::Yes);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
     CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
@@ -206,7 +174,7 @@ void TestUpdateReminder::yesRecordsTodayBeforeOpeningDownloadPage()
     QVERIFY(SettingsStore::WriteSetting(kSection, EntryKey(), EncodedDate(kToday.addDays(-30))));
     PageWatcher watcher;
 
-    MessageAnswerer answerer(QMessageBox::Yes);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
     CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
@@ -222,11 +190,11 @@ void TestUpdateReminder::afterAnAnswerTheSameDayAsksNothing()
     AddressRecorder recorder;
 
     {
-        MessageAnswerer answerer(QMessageBox::No);
+        MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
         CheckUpdateReminder(program_, today_);
         QCOMPARE(answerer.seen.size(), 1);
     }
-    MessageAnswerer answerer(QMessageBox::No);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
     CheckUpdateReminder(program_, today_);
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -241,10 +209,13 @@ void TestUpdateReminder::todayIsTakenAfterTheAnswer()
     today_ = [&today] { return today; };
     AddressRecorder recorder;
 
-    QuestionHook hook([&today] { today = kToday.addDays(1); }, QMessageBox::No);
+    MessageBoxes::ScriptedAnswers answerer([&today] {
+        today = kToday.addDays(1);
+        return QMessageBox::No;
+    });
     CheckUpdateReminder(program_, today_);
 
-    QCOMPARE(hook.questions, 1);
+    QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday.addDays(1)));
 }
 
@@ -259,7 +230,7 @@ void TestUpdateReminder::damagedStoreKeepsItsEntry()
     file.close();
     AddressRecorder recorder;
 
-    MessageAnswerer answerer(QMessageBox::No);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
     CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
@@ -274,7 +245,7 @@ void TestUpdateReminder::unreadableStoreIsLeftAlone()
     QVERIFY(QDir().mkpath(settings.file())); // a folder where the file belongs
     AddressRecorder recorder;
 
-    MessageAnswerer answerer(QMessageBox::Yes);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
     CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
@@ -289,7 +260,7 @@ void TestUpdateReminder::unwritableStoreAsksNothing()
     QVERIFY(settings.BlockFolder());
     AddressRecorder recorder;
 
-    MessageAnswerer answerer(QMessageBox::Yes);
+    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
     CheckUpdateReminder(program_, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
@@ -305,10 +276,13 @@ void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
     AddressRecorder recorder;
 
     bool blocked = false;
-    QuestionHook hook([&] { blocked = settings.BlockFolder(); }, QMessageBox::Yes);
+    MessageBoxes::ScriptedAnswers answerer([&] {
+        blocked = settings.BlockFolder();
+        return QMessageBox::Yes;
+    });
     CheckUpdateReminder(program_, today_);
 
-    QCOMPARE(hook.questions, 1);
+    QCOMPARE(answerer.seen.size(), 1);
     QVERIFY(blocked);
     QVERIFY(recorder.addresses.isEmpty());
 }

@@ -486,25 +486,18 @@ void TestWindowKit::messageBoxIconsAreSharp_data()
 void TestWindowKit::messageBoxIconsAreSharp()
 {
     QFETCH(int, icon);
-    QPixmap shown;
-    int kind = QMessageBox::NoIcon;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        kind = box->icon();
-        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap();
-        box->accept();
-    });
+    MessageBoxes::ScriptedAnswers answers(QMessageBox::Ok);
     if (icon == QMessageBox::Critical) {
         MessageBoxes::Error(nullptr, QStringLiteral("text"));
     } else {
         MessageBoxes::Information(nullptr, QStringLiteral("text"));
     }
-    // The box still tells what kind of message it is.
-    QCOMPARE(kind, icon);
+    QCOMPARE(answers.seen.size(), 1);
+    const MessageBoxes::Message& shown = answers.seen.first();
+    QCOMPARE(int(shown.icon), icon);
     const qreal ratio = qApp->devicePixelRatio();
-    QCOMPARE(shown.devicePixelRatio(), ratio);
-    QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+    QCOMPARE(shown.picture.devicePixelRatio(), ratio);
+    QCOMPARE(shown.picture.size(), QSize(32, 32) * ratio);
 }
 
 void TestWindowKit::scrollBarArrowsStandOut_data()

@@ -7,14 +7,12 @@
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -75,36 +73,6 @@ bool ShowWatcher::eventFilter(QObject* watched, QEvent* event)
         shown.append(watched->objectName());
     }
     return false;
-}
-
-MessageAnswerer::MessageAnswerer(int button) : button_(button)
-{
-    QTimer::singleShot(0, this, &MessageAnswerer::poll);
-}
-
-void MessageAnswerer::poll()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-        // Give up after a few seconds so that a test waiting for a box that never comes fails
-        // on its own checks instead of hanging.
-        if (++polls_ < 500) {
-            QTimer::singleShot(10, this, &MessageAnswerer::poll);
-        }
-        return;
-    }
-    seen.append({box->windowTitle(), box->text(), static_cast<int>(box->icon()),
-                 static_cast<int>(box->standardButtons())});
-    QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button_));
-    if (answer) {
-        answer->click();
-    } else {
-        box->reject();
-    }
-    if (repeat_) {
-        polls_ = 0;
-        QTimer::singleShot(10, this, &MessageAnswerer::poll);
-    }
 }
 
 void PrepareTestApplication()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/MessageBoxes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -50,31 +52,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-// What a message box showed before it was answered.
-struct SeenMessage {
-    QString title;
-    QString text;
-    int icon = 0;    // QMessageBox::Icon
-    int buttons = 0; // QMessageBox::StandardButtons
-};
-
-// Answers the next modal message box with the given button (QMessageBox::StandardButton) as
-// soon as it opens, and records what it showed. Call before the action that opens the box.
-class MessageAnswerer final : public QObject {
-    Q_OBJECT
-public:
-    explicit MessageAnswerer(int button);
-    QList<SeenMessage> seen;
-    // Keeps answering every box that opens, not only the first.
-    void answerAll() { repeat_ = true; }
-
-private:
-    void poll();
-    int button_;
-    bool repeat_ = false;
-    int polls_ = 0;
 };
 
 // Applies the program's look (fonts, style, icon) as start-up does.
