@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 
-ProgramWindows::ProgramWindows(std::chrono::milliseconds pleaseWaitPause)
-    : pleaseWaitPause_(pleaseWaitPause)
+#include <utility>
+
+ProgramWindows::ProgramWindows(RandomSource random, std::chrono::milliseconds pleaseWaitPause)
+    : random_(std::move(random)), pleaseWaitPause_(pleaseWaitPause)
 {}
 
 ProgramWindows::~ProgramWindows()
@@ -27,7 +29,7 @@ void ProgramWindows::AddToOpenWindows(QWidget* window)
 
 MainWindow* ProgramWindows::ShowMainWindow()
 {
-    main_ = new MainWindow(pleaseWaitPause_);
+    main_ = new MainWindow(random_, pleaseWaitPause_);
     AddToOpenWindows(main_);
     connect(main_, &MainWindow::unloading, this, &ProgramWindows::ShowExitScreen);
     connect(main_, &MainWindow::readingReady, this, &ProgramWindows::ShowReading);
@@ -68,7 +70,7 @@ void ProgramWindows::ShowExitScreen()
         return;
     }
     if (!exitScreen_) {
-        exitScreen_ = new ExitScreen;
+        exitScreen_ = new ExitScreen(random_);
         AddToOpenWindows(exitScreen_);
         connect(exitScreen_, &ExitScreen::endRequested, this, &ProgramWindows::EndProgram);
         CentreOnScreen(exitScreen_);

@@ -19,8 +19,10 @@ class ReadingWindow;
 class ProgramWindows final : public QObject {
     Q_OBJECT
 public:
-    // The main window's "Please Wait" lasts the given time.
+    // The windows draw from the random source. The main window's "Please Wait" lasts the given
+    // time.
     explicit ProgramWindows(
+        RandomSource random,
         std::chrono::milliseconds pleaseWaitPause = MainWindow::kPleaseWaitPause);
     // Windows still open go with this object.
     ~ProgramWindows() override;
@@ -43,6 +45,7 @@ private:
     void ReturnToMainWindow();
     void ShowExitScreen();
 
+    RandomSource random_;
     std::chrono::milliseconds pleaseWaitPause_;
     // In the order they were created.
     QList<QWidget*> open_;

@@ -2,18 +2,18 @@
 
 #include "app/EndOnSignal.h"
 #include "app/UpdateReminder.h"
-#include "engine/RandomGenerator.h"
+#include "engine/RandomSource.h"
 #include "kit/ApplicationStyle.h"
-#include "kit/Banners.h"
 #include "kit/FixedWindow.h"
 #include "kit/MessageBoxes.h"
-#include "windows/MainWindow.h"
 
 #include <QApplication>
 
 #include <utility>
 
-StartUp::StartUp(ReminderClock today) : today_(std::move(today)) {}
+StartUp::StartUp(RandomSource random, ReminderClock today)
+    : today_(std::move(today)), windows_(std::move(random))
+{}
 
 bool StartUp::Run()
 {
@@ -27,15 +27,13 @@ bool StartUp::Run()
         return false;
     }
 
-    SharedRandom::SeedFromClock();
-    CheckUpdateReminder(windows_, today_);
+    CheckUpdateReminder([this] { return windows_.ending(); }, today_);
     // A termination request answered while the reminder's question was open.
     if (windows_.ending()) {
         return false;
     }
 
-    const MainWindow* main = windows_.ShowMainWindow();
-    CoBrand_Randomize(main->footerBanners());
+    windows_.ShowMainWindow();
     return true;
 }
 
@@ -45,7 +43,7 @@ int RunZodara(QApplication& application)
     // Closing the last visible window does not end the program: only EndProgram does.
     application.setQuitOnLastWindowClosed(false);
 
-    StartUp startUp;
+    StartUp startUp(ClockSeededRandomSource());
     if (!startUp.Run()) {
         return 0;
     }

@@ -6,14 +6,15 @@
 
 class QApplication;
 
-// The start-up sequence, in its order: the single-instance rule, seeding the shared random
-// generator, the update reminder, the main window, and the choice of its footer banner.
+// The start-up sequence, in its order: the single-instance rule, the update reminder and the
+// main window.
 // The object lives as long as the program: it holds the single-instance lock and the
 // program's windows, with the program's end.
 class StartUp final {
 public:
-    // The update reminder takes today's date from the given clock.
-    explicit StartUp(ReminderClock today = QDate::currentDate);
+    // The windows draw from the random source; the update reminder takes today's date from the
+    // given clock.
+    explicit StartUp(RandomSource random, ReminderClock today = QDate::currentDate);
 
     // False when the program is to end at once: another copy runs (the user has been told),
     // or the system asked the program to stop while start-up waited for an answer.

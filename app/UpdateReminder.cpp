@@ -1,6 +1,5 @@
 #include "app/UpdateReminder.h"
 
-#include "app/ProgramWindows.h"
 #include "app/SettingsStore.h"
 #include "kit/MessageBoxes.h"
 #include "web/WebPages.h"
@@ -23,7 +22,7 @@ bool RecordToday(const QString& key, const QDate& today)
 
 } // namespace
 
-void CheckUpdateReminder(const ProgramWindows& program, const ReminderClock& today)
+void CheckUpdateReminder(const EndingCheck& programEnding, const ReminderClock& today)
 {
     const QString key = SettingsStore::EncodeSetting(kKeyName);
     const std::optional<QString> stored = SettingsStore::ReadSetting(kSection, key);
@@ -45,7 +44,7 @@ void CheckUpdateReminder(const ProgramWindows& program, const ReminderClock& tod
     const bool wantsUpdate = MessageBoxes::AskYesNo(nullptr, kQuestion);
     // The system asked the program to stop while the question was open: the box went without
     // an answer, and nothing is saved once the program is ending.
-    if (program.ending()) {
+    if (programEnding()) {
         return;
     }
     // Today is taken after the answer, and written before the page opens.

@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
     const int readings = argc > 1 ? std::atoi(argv[1]) : 300;
     PrepareApplicationStyle();
     application.setQuitOnLastWindowClosed(false);
-    ProgramWindows windows(std::chrono::milliseconds(0));
+    ProgramWindows windows(ClockSeededRandomSource(), std::chrono::milliseconds(0));
     MainWindow& main = *windows.ShowMainWindow();
     if (!QTest::qWaitForWindowExposed(&main)) {
         std::fprintf(stderr, "the main window did not come up\n");

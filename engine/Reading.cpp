@@ -1,6 +1,5 @@
 #include "engine/Reading.h"
 
-#include "engine/RandomGenerator.h"
 #include "engine/SymbolTable.h"
 
 namespace {
@@ -21,7 +20,7 @@ int PictureIndexOfDraw(float draw)
 
 } // namespace
 
-Reading MakeReading(std::int16_t number)
+Reading MakeReading(std::int16_t number, const RandomSource& random)
 {
     const SymbolRecord record = SymbolTable::Record(number);
     Reading reading;
@@ -30,7 +29,7 @@ Reading MakeReading(std::int16_t number)
     reading.Sign = std::string(record.Sign);
     reading.Symbol = std::string(record.Symbol);
     reading.Interpretation = std::string(record.Interpretation);
-    reading.PictureIndex = PictureIndexOfDraw(SharedRandom::Next());
+    reading.PictureIndex = PictureIndexOfDraw(random());
     return reading;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RandomSource.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,9 +15,9 @@ struct Reading {
     int PictureIndex = 0;       // 1..8
 };
 
-// Builds the reading of a number from 1 to 360 with a picture drawn from the shared random
-// generator. Other numbers throw std::out_of_range: callers refuse them before asking.
-Reading MakeReading(std::int16_t number);
+// Builds the reading of a number from 1 to 360 with a picture chosen by one draw from the
+// random source. Other numbers throw std::out_of_range: callers refuse them before asking.
+Reading MakeReading(std::int16_t number, const RandomSource& random);
 
 // "14º Taurus": the degree, the masculine ordinal indicator U+00BA, one space, the sign.
 std::string HeadingText(const Reading& reading);

@@ -1,6 +1,5 @@
 #include "kit/Banners.h"
 
-#include "engine/RandomGenerator.h"
 #include "web/WebPages.h"
 
 #include <cmath>
@@ -72,9 +71,9 @@ int CoBrandNumber(float draw)
     return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
 }
 
-void CoBrand_Randomize(const FooterBanners& banners)
+void CoBrand_Randomize(const FooterBanners& banners, const RandomSource& random)
 {
-    const int number = CoBrandNumber(SharedRandom::Next());
+    const int number = CoBrandNumber(random());
     if (number == 7) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RandomSource.h"
 #include "kit/Labels.h"
 
 // The promotional banners of the main and the reading window: a header banner for the
@@ -22,6 +23,6 @@ void OpensFullyBrandedPage(ClickableLabel* label);
 // The whole number 1..7 that a draw r in [0, 1) gives: r x 6 + 1 rounded half to even.
 int CoBrandNumber(float draw);
 
-// The start-up's one choice of the main window's footer banner: 1, 3 or 5 bring the
-// co-brand banner to the front, 2, 4 or 6 the fully-branded one, 7 leaves the order alone.
-void CoBrand_Randomize(const FooterBanners& banners);
+// The main window's one choice of its footer banner, by one draw: 1, 3 or 5 bring the co-brand
+// banner to the front, 2, 4 or 6 the fully-branded one, 7 leaves the order alone.
+void CoBrand_Randomize(const FooterBanners& banners, const RandomSource& random);

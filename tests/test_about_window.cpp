@@ -178,10 +178,10 @@ void TestAboutWindow::opensModallyFromTheMenu()
     QFETCH(QString, owner);
     QWidget* window = nullptr;
     if (owner == QLatin1String("main")) {
-        window = new MainWindow;
+        window = new MainWindow(FixedDraw(0.0f));
     } else {
         auto* display = new ReadingWindow;
-        display->ShowReading(MakeReading(44));
+        display->ShowReading(MakeReading(44, FixedDraw(0.0f)));
         window = display;
     }
     window->show();

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include "app/ProgramWindows.h"
-#include "engine/RandomGenerator.h"
 #include "kit/Banners.h"
 #include "windows/AboutWindow.h"
 #include "windows/MainWindow.h"
@@ -98,7 +97,6 @@ void TestBanners::initTestCase()
 
 void TestBanners::cleanup()
 {
-    SharedRandom::SetDrawsForTesting({});
     QVERIFY(DeleteAllWindows());
 }
 
@@ -217,13 +215,15 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront()
     QFETCH(QList<float>, draws);
     QFETCH(QString, front);
     QFETCH(QByteArray, address);
-    MainWindow* main = OpenMainWindow();
+    QWidget frame;
+    const FooterBanners banners = AddFooterBanners(&frame, {173, 120, 6225, 615}, Qt::AlignHCenter);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
     for (float draw : draws) {
-        SharedRandom::SetDrawsForTesting([draw] { return draw; });
-        CoBrand_Randomize(main->footerBanners());
+        CoBrand_Randomize(banners, FixedDraw(draw));
     }
 
-    QWidget* reached = FrontFooterBanner(main);
+    QWidget* reached = FrontFooterBanner(&frame);
     QVERIFY(reached);
     QCOMPARE(reached->objectName(), front);
     AddressRecorder recorder;
@@ -234,11 +234,9 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront()
 void TestBanners::readingWindowAlwaysShowsTheCoBrandBanner()
 {
     // A run in which the main window shows the fully-branded banner, through a reading and Back.
-    ProgramWindows windows(10ms);
+    ProgramWindows windows(FixedDraw(0.25f), 10ms);
     MainWindow* main = windows.ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    SharedRandom::SetDrawsForTesting([] { return 0.25f; });
-    CoBrand_Randomize(main->footerBanners());
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
     QSignalSpy shown(main, &MainWindow::readingReady);
@@ -263,25 +261,21 @@ void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner_data()
 {
     // clang-format off
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<float>("draw");
     QTest::addColumn<QString>("front");
-    QTest::newRow("main window as created") << "main" << QList<float>{} << kCoBrandText;
-    QTest::newRow("main window, fully-branded drawn") << "main" << QList<float>{0.25f} << kFullBrandText;
-    QTest::newRow("main window, co-brand drawn back") << "main" << QList<float>{0.25f, 0.0f} << kCoBrandText;
-    QTest::newRow("reading window") << "reading" << QList<float>{} << kCoBrandText;
+    QTest::newRow("main window, 7 drawn: as created") << "main" << 0.95f << kCoBrandText;
+    QTest::newRow("main window, fully-branded drawn") << "main" << 0.25f << kFullBrandText;
+    QTest::newRow("main window, co-brand drawn") << "main" << 0.0f << kCoBrandText;
+    QTest::newRow("reading window") << "reading" << 0.25f << kCoBrandText;
     // clang-format on
 }
 
 void TestBanners::screenReaderReadsOnlyTheFrontFooterBanner()
 {
     QFETCH(QString, window);
-    QFETCH(QList<float>, draws);
+    QFETCH(float, draw);
     QFETCH(QString, front);
-    QWidget* opened = OpenShownWindow(window);
-    for (float draw : draws) {
-        SharedRandom::SetDrawsForTesting([draw] { return draw; });
-        CoBrand_Randomize(static_cast<MainWindow*>(opened)->footerBanners());
-    }
+    QWidget* opened = OpenShownWindow(window, FixedDraw(draw));
 
     const QStringList names = ShownAccessibleNames(QAccessible::queryAccessibleInterface(opened));
     QVERIFY(names.contains(kHeaderText));

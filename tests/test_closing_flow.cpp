@@ -49,7 +49,7 @@ void TestClosingFlow::initTestCase()
 void TestClosingFlow::init()
 {
     watcher_ = std::make_unique<ShowWatcher>();
-    program_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(1));
+    program_ = std::make_unique<ProgramWindows>(FixedDraw(0.0f), std::chrono::milliseconds(1));
     QVERIFY(!program_->ending());
     main_ = program_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -217,7 +217,7 @@ void TestClosingFlow::endingBehindTheMainWindowShowsNothing()
 
 void TestClosingFlow::endingWhileTheAboutWindowWaitsDropsTheReading()
 {
-    program_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(100));
+    program_ = std::make_unique<ProgramWindows>(FixedDraw(0.0f), std::chrono::milliseconds(100));
     main_ = program_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
     main_->findChild<QPlainTextEdit*>(QStringLiteral("txtName"))

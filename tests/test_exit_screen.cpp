@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "engine/RandomGenerator.h"
 #include "kit/EtchedFrame.h"
 #include "web/TellAFriend.h"
 #include "web/TextRules.h"
@@ -117,7 +116,7 @@ private slots:
     void longestReferralFitsOneRequestLine();
 
 private:
-    ExitScreen* Open();
+    ExitScreen* Open(const RandomSource& random = FixedDraw(0.0f));
     template <typename T> T* Child(const char* name) const
     {
         T* child = screen_->findChild<T*>(QLatin1String(name));
@@ -138,13 +137,12 @@ void TestExitScreen::initTestCase()
 
 void TestExitScreen::cleanup()
 {
-    SharedRandom::SetDrawsForTesting({});
     delete screen_;
 }
 
-ExitScreen* TestExitScreen::Open()
+ExitScreen* TestExitScreen::Open(const RandomSource& random)
 {
-    screen_ = new ExitScreen;
+    screen_ = new ExitScreen(random);
     screen_->show();
     if (!QTest::qWaitForWindowActive(screen_)) {
         qFatal("the exit screen did not become active");
@@ -270,8 +268,7 @@ void TestExitScreen::supportTextFollowsDraw()
     QFETCH(int, k);
     QFETCH(QString, text);
 
-    SharedRandom::SetDrawsForTesting([draw] { return draw; });
-    Open();
+    Open(FixedDraw(draw));
     QCOMPARE(Child<QLabel>("Label2")->text(), text);
     // Said along with Exit, which has the focus when the screen comes up.
     QCOMPARE(Child<QPushButton>("cmdClose")->accessibleDescription(), text);

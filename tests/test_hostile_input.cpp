@@ -83,7 +83,7 @@ void TestHostileInput::pastedTextGivesItsReading()
 {
     QFETCH(QString, text);
     QFETCH(QString, number);
-    windows_ = std::make_unique<ProgramWindows>(std::chrono::milliseconds(0));
+    windows_ = std::make_unique<ProgramWindows>(FixedDraw(0.0f), std::chrono::milliseconds(0));
     main_ = windows_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
 
@@ -120,7 +120,7 @@ void TestHostileInput::longLinesAreKeptAsPasted()
 {
     QFETCH(QString, before);
     QFETCH(QString, text);
-    main_ = new MainWindow;
+    main_ = new MainWindow(FixedDraw(0.0f));
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
     auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));

@@ -136,7 +136,7 @@ void TestMainWindow::cleanup()
 
 MainWindow* TestMainWindow::OpenMainWindow(std::chrono::milliseconds pleaseWaitPause)
 {
-    program_ = std::make_unique<ProgramWindows>(pleaseWaitPause);
+    program_ = std::make_unique<ProgramWindows>(FixedDraw(0.0f), pleaseWaitPause);
     MainWindow* main = program_->ShowMainWindow();
     if (!QTest::qWaitForWindowActive(main)) {
         qWarning("the main window did not become active");

@@ -27,7 +27,7 @@ void TestProgramEnd::initTestCase()
 
 void TestProgramEnd::exitClosesEveryWindowAndEndsTheLoop()
 {
-    ProgramWindows program(std::chrono::milliseconds(1));
+    ProgramWindows program(FixedDraw(0.0f), std::chrono::milliseconds(1));
     QPointer<MainWindow> main = program.ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
 

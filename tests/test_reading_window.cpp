@@ -3,7 +3,6 @@
 
 #include "TestSupport.h"
 
-#include "engine/RandomGenerator.h"
 #include "engine/Reading.h"
 #include "windows/ReadingWindow.h"
 
@@ -81,14 +80,13 @@ void TestReadingWindow::initTestCase()
 
 void TestReadingWindow::cleanup()
 {
-    SharedRandom::SetDrawsForTesting({});
     QVERIFY(DeleteAllWindows());
 }
 
 ReadingWindow* TestReadingWindow::OpenReading(std::int16_t number)
 {
     auto* display = new ReadingWindow;
-    display->ShowReading(MakeReading(number));
+    display->ShowReading(MakeReading(number, FixedDraw(0.0f)));
     display->ShowCentred();
     if (!QTest::qWaitForWindowActive(display)) {
         qWarning("the reading window did not become active");
@@ -118,8 +116,7 @@ void TestReadingWindow::showsTheReading()
     QFETCH(QString, heading);
     QFETCH(bool, hasInterpretation);
     QFETCH(QString, spokenHeading);
-    SharedRandom::SetDrawsForTesting([pictureDraw] { return pictureDraw; });
-    const Reading reading = MakeReading(static_cast<std::int16_t>(number));
+    const Reading reading = MakeReading(static_cast<std::int16_t>(number), FixedDraw(pictureDraw));
     ReadingWindow* display = OpenReading(static_cast<std::int16_t>(number));
 
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(), heading);

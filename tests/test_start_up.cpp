@@ -118,7 +118,7 @@ void TestStartUp::mainWindowComesUpWhateverTheStore()
     fixture(settings);
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
-    startUp_ = std::make_unique<StartUp>([] { return kToday; });
+    startUp_ = std::make_unique<StartUp>(FixedDraw(0.0f), [] { return kToday; });
     const bool started = startUp_->Run();
     QPointer<QWidget> main = FindWindow(QStringLiteral("frmMain"));
 

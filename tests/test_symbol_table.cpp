@@ -1,4 +1,4 @@
-#include "engine/RandomGenerator.h"
+#include "engine/RandomSource.h"
 #include "engine/Reading.h"
 #include "engine/SymbolTable.h"
 
@@ -45,12 +45,14 @@ bool HasLineBreak(const QString& text)
     return false;
 }
 
+// For readings whose picture does not matter.
+const RandomSource kAnyDraw = [] { return 0.0f; };
+
 } // namespace
 
 class TestSymbolTable final : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
 
     void everyRecordKeepsTheTableRules();
     void symbolsAreAllDifferent();
@@ -73,11 +75,6 @@ private slots:
     void everyPictureOccursAndNoOther();
     void drawsStayBelowOne();
 };
-
-void TestSymbolTable::cleanup()
-{
-    SharedRandom::SetDrawsForTesting({});
-}
 
 void TestSymbolTable::everyRecordKeepsTheTableRules()
 {
@@ -202,7 +199,7 @@ void TestSymbolTable::readingOfNumber()
     QFETCH(QString, heading);
     QFETCH(QString, numberText);
 
-    const Reading reading = MakeReading(static_cast<std::int16_t>(number));
+    const Reading reading = MakeReading(static_cast<std::int16_t>(number), kAnyDraw);
     const SymbolRecord record = SymbolTable::Record(number);
     QCOMPARE(int(reading.Number), number);
     QCOMPARE(reading.Degree, degree);
@@ -218,7 +215,7 @@ void TestSymbolTable::everySignCountsItsDegreesOneToThirty()
     int number = 0;
     for (const char* sign : kSigns) {
         for (int degree = 1; degree <= 30; ++degree) {
-            const Reading reading = MakeReading(static_cast<std::int16_t>(++number));
+            const Reading reading = MakeReading(static_cast<std::int16_t>(++number), kAnyDraw);
             QCOMPARE(reading.Degree, degree);
             QCOMPARE(reading.Sign, std::string(sign));
             QCOMPARE(reading.Symbol, std::string(SymbolTable::Record(number).Symbol));
@@ -228,8 +225,7 @@ void TestSymbolTable::everySignCountsItsDegreesOneToThirty()
 
 void TestSymbolTable::emptyInterpretationStillGivesAFullReading()
 {
-    SharedRandom::SetDrawsForTesting([] { return 0.5f; });
-    const Reading reading = MakeReading(174);
+    const Reading reading = MakeReading(174, [] { return 0.5f; });
     QCOMPARE(int(reading.Number), 174);
     QCOMPARE(reading.Degree, 24);
     QCOMPARE(reading.Sign, std::string("Virgo"));
@@ -243,12 +239,12 @@ void TestSymbolTable::emptyInterpretationStillGivesAFullReading()
 void TestSymbolTable::readingOfNumberOutsideTheTableThrows()
 {
     int draws = 0;
-    SharedRandom::SetDrawsForTesting([&draws] {
+    const RandomSource counted = [&draws] {
         ++draws;
         return 0.0f;
-    });
+    };
     for (const std::int16_t number : {std::int16_t(0), std::int16_t(-1), std::int16_t(361)}) {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, MakeReading(number));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, MakeReading(number, counted));
     }
     QCOMPARE(draws, 0);
 }
@@ -271,11 +267,11 @@ void TestSymbolTable::pictureIndexOfDraw()
     QFETCH(float, draw);
     QFETCH(int, picture);
     int draws = 0;
-    SharedRandom::SetDrawsForTesting([&draws, draw] {
+    const RandomSource counted = [&draws, draw] {
         ++draws;
         return draw;
-    });
-    QCOMPARE(MakeReading(100).PictureIndex, picture);
+    };
+    QCOMPARE(MakeReading(100, counted).PictureIndex, picture);
     QCOMPARE(draws, 1);
 }
 
@@ -283,9 +279,9 @@ void TestSymbolTable::pictureIsDrawnAnewForTheSameNumber()
 {
     const float draws[] = {0.0f, 0.9f};
     int next = 0;
-    SharedRandom::SetDrawsForTesting([&] { return draws[next++ % 2]; });
-    const Reading first = MakeReading(44);
-    const Reading second = MakeReading(44);
+    const RandomSource alternating = [&] { return draws[next++ % 2]; };
+    const Reading first = MakeReading(44, alternating);
+    const Reading second = MakeReading(44, alternating);
     QCOMPARE(first.PictureIndex, 1);
     QCOMPARE(second.PictureIndex, 8);
     QCOMPARE(second.Symbol, first.Symbol);
@@ -294,10 +290,10 @@ void TestSymbolTable::pictureIsDrawnAnewForTheSameNumber()
 
 void TestSymbolTable::everyPictureOccursAndNoOther()
 {
-    SharedRandom::SeedFromClock();
+    const RandomSource random = ClockSeededRandomSource();
     QSet<int> pictures;
     for (int i = 0; i < 10000; ++i) {
-        const int picture = MakeReading(360).PictureIndex;
+        const int picture = MakeReading(360, random).PictureIndex;
         QVERIFY2(picture >= 1 && picture <= 8, QByteArray::number(picture));
         pictures.insert(picture);
     }
@@ -307,11 +303,11 @@ void TestSymbolTable::everyPictureOccursAndNoOther()
 void TestSymbolTable::drawsStayBelowOne()
 {
     // Enough draws that a generator rounding up to 1.0 once in 2^25 draws most likely shows it.
-    SharedRandom::SeedFromClock();
+    const RandomSource random = ClockSeededRandomSource();
     float lowest = 1.0f;
     float highest = 0.0f;
     for (long i = 0; i < (1L << 26); ++i) {
-        const float draw = SharedRandom::Next();
+        const float draw = random();
         if (!(draw >= 0.0f && draw < 1.0f)) {
             QFAIL(
                 qPrintable(QStringLiteral("draw %1 outside [0, 1)").arg(double(draw), 0, 'g', 9)));

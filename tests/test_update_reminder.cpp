@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "app/ProgramWindows.h"
 #include "app/SettingsStore.h"
 #include "app/UpdateReminder.h"
 
@@ -35,6 +34,12 @@ QString StoredEntry()
 {
     return SettingsStore::ReadSetting(kSection, EntryKey())
         .value_or(QStringLiteral("<unreadable>"));
+}
+
+// The program goes on while the question is open.
+bool NotEnding()
+{
+    return false;
 }
 
 } // namespace
@@ -83,7 +88,6 @@ private slots:
     void failedWriteAfterYesOpensNoPage();
 
 private:
-    ProgramWindows program_;
     ReminderClock today_;
 };
 
@@ -120,7 +124,7 @@ void TestUpdateReminder::storedDay()
     AddressRecorder recorder;
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), asked ? 1 : 0);
     QCOMPARE(StoredEntry(), asked ? EncodedDate(kToday) : stored);
@@ -161,7 +165,7 @@ void TestUpdateReminder::entryWithoutDateRecordsToday()
     AddressRecorder recorder;
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
@@ -175,7 +179,7 @@ void TestUpdateReminder::yesRecordsTodayBeforeOpeningDownloadPage()
     PageWatcher watcher;
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(watcher.addresses, QList<QByteArray>({ExpectedPageAddress("download-web-page")}));
@@ -191,11 +195,11 @@ void TestUpdateReminder::afterAnAnswerTheSameDayAsksNothing()
 
     {
         MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
-        CheckUpdateReminder(program_, today_);
+        CheckUpdateReminder(NotEnding, today_);
         QCOMPARE(answerer.seen.size(), 1);
     }
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
 }
@@ -213,7 +217,7 @@ void TestUpdateReminder::todayIsTakenAfterTheAnswer()
         today = kToday.addDays(1);
         return QMessageBox::No;
     });
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday.addDays(1)));
@@ -231,7 +235,7 @@ void TestUpdateReminder::damagedStoreKeepsItsEntry()
     AddressRecorder recorder;
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::No);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(StoredEntry(), EncodedDate(kToday));
@@ -246,7 +250,7 @@ void TestUpdateReminder::unreadableStoreIsLeftAlone()
     AddressRecorder recorder;
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -261,7 +265,7 @@ void TestUpdateReminder::unwritableStoreAsksNothing()
     AddressRecorder recorder;
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Yes);
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 0);
     QVERIFY(recorder.addresses.isEmpty());
@@ -280,7 +284,7 @@ void TestUpdateReminder::failedWriteAfterYesOpensNoPage()
         blocked = settings.BlockFolder();
         return QMessageBox::Yes;
     });
-    CheckUpdateReminder(program_, today_);
+    CheckUpdateReminder(NotEnding, today_);
 
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY(blocked);

@@ -1,6 +1,5 @@
 #include "windows/ExitScreen.h"
 
-#include "engine/RandomGenerator.h"
 #include "kit/AccessibleRole.h"
 #include "kit/ApplicationStyle.h"
 #include "kit/Buttons.h"
@@ -76,7 +75,7 @@ const QStringList& ExitScreen::SupportTexts()
     return texts;
 }
 
-ExitScreen::ExitScreen()
+ExitScreen::ExitScreen(const RandomSource& random)
 {
     // Above every ordinary window, browsers opened from its own links included. Set before
     // the window is first shown (changing flags later would hide it), and without activating
@@ -138,8 +137,7 @@ ExitScreen::ExitScreen()
     lblExitScreenCaption->setText(kWindowCaption);
     lblExitScreenCaption->adjustSize();
     picExitScreenIcon->setPixmap(ProgramIcon().pixmap(32, 32));
-    SharedRandom::SeedFromClock();
-    const int appeal = static_cast<int>(static_cast<double>(SharedRandom::Next()) * 4);
+    const int appeal = static_cast<int>(static_cast<double>(random()) * 4);
     appealLabel->setText(SupportTexts().at(appeal));
     // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
     // screen is for, and a screen reader passes over the labels of a window that opens.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RandomSource.h"
 #include "web/TellAFriend.h"
 
 #include <QPointer>
@@ -15,7 +16,8 @@ class QPushButton;
 class ExitScreen final : public QWidget {
     Q_OBJECT
 public:
-    ExitScreen();
+    // One draw from the random source chooses the appeal.
+    explicit ExitScreen(const RandomSource& random);
 
     // The four appeals for the community site; each exit screen shows one, drawn at random.
     static const QStringList& SupportTexts();

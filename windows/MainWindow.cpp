@@ -3,6 +3,7 @@
 #include "engine/LetterNumerology.h"
 #include "engine/Reading.h"
 #include "kit/AccessibleRole.h"
+#include "kit/Banners.h"
 #include "kit/Buttons.h"
 #include "kit/EtchedFrame.h"
 #include "kit/FixedWindow.h"
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -49,7 +52,8 @@ protected:
 
 } // namespace
 
-MainWindow::MainWindow(std::chrono::milliseconds pleaseWaitPause)
+MainWindow::MainWindow(RandomSource random, std::chrono::milliseconds pleaseWaitPause)
+    : random_(std::move(random))
 {
     QWidget* client = SetUpFixedWindow(this, "frmMain", 6570, 4635, Colours::Black);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -113,7 +117,7 @@ MainWindow::MainWindow(std::chrono::milliseconds pleaseWaitPause)
     connect(pleaseWait_, &QTimer::timeout, this, &MainWindow::EndPause);
 
     QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);
-    footerBanners_ = AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
+    CoBrand_Randomize(AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter), random_);
 
     BuildMenus();
     // The text box comes first in the tab order and has the focus when the window opens.
@@ -179,7 +183,7 @@ bool MainWindow::CheckCapitals(std::int16_t readingNumber)
 
 void MainWindow::EndPause()
 {
-    const Reading reading = MakeReading(readingNumber_);
+    const Reading reading = MakeReading(readingNumber_, random_);
     // The modal about window stays over this window until the user closes it; the reading
     // waits for that rather than come up behind it. One just closed may not be deleted yet.
     if (about_ && about_->isVisible()) {

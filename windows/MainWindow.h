@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/RandomSource.h"
 #include "engine/Reading.h"
-#include "kit/Banners.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,7 +22,10 @@ class MainWindow final : public QMainWindow {
 public:
     static constexpr std::chrono::milliseconds kPleaseWaitPause = std::chrono::seconds(3);
 
-    explicit MainWindow(std::chrono::milliseconds pleaseWaitPause = kPleaseWaitPause);
+    // The window draws from the random source for its footer banner, as it is made, and for the
+    // picture of every reading.
+    explicit MainWindow(RandomSource random,
+                        std::chrono::milliseconds pleaseWaitPause = kPleaseWaitPause);
 
     // Request a reading, as the button and the File menu do.
     void RequestReading();
@@ -30,8 +33,6 @@ public:
     // Shows and activates the window again after a reading, ready for the next request, with
     // the focus in the text box.
     void ReturnFromReading();
-
-    const FooterBanners& footerBanners() const { return footerBanners_; }
 
 signals:
     // The window's closing step: it is closing and will be discarded.
@@ -50,10 +51,10 @@ private:
     void OpenAbout();
     void BuildMenus();
 
+    RandomSource random_;
     NameBox* txtName_ = nullptr;
     QFrame* picMessage_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
-    FooterBanners footerBanners_{};
     // Runs while "Please Wait" shows.
     QTimer* pleaseWait_ = nullptr;
     // Fixed when the request is made: typing during the pause does not change the reading.

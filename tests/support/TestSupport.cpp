@@ -96,19 +96,24 @@ void AddHelpAndDonateMenuRows()
     QTest::newRow("donate") << "mnuDonate" << ExpectedPageAddress("donate");
 }
 
-QWidget* OpenShownWindow(const QString& which)
+RandomSource FixedDraw(float draw)
+{
+    return [draw] { return draw; };
+}
+
+QWidget* OpenShownWindow(const QString& which, const RandomSource& random)
 {
     QWidget* window = nullptr;
     if (which == QLatin1String("main")) {
-        window = new MainWindow;
+        window = new MainWindow(random);
         window->show();
     } else if (which == QLatin1String("reading")) {
         auto* display = new ReadingWindow;
-        display->ShowReading(MakeReading(44));
+        display->ShowReading(MakeReading(44, random));
         display->ShowCentred();
         window = display;
     } else {
-        window = new ExitScreen;
+        window = new ExitScreen(random);
         window->show();
     }
     if (!QTest::qWaitForWindowExposed(window)) {

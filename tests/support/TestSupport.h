@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RandomSource.h"
 #include "kit/MessageBoxes.h"
 
 #include <QByteArray>
@@ -70,9 +71,12 @@ QByteArray FileBytes(const QString& path);
 // Replaces a file's contents; false when it cannot be written.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 
+// A random source that always gives the same draw.
+RandomSource FixedDraw(float draw);
+
 // One of the program's windows, made, shown and exposed: "main", "reading" (a reading of 44,
-// shown centred as after a request) or "exit".
-QWidget* OpenShownWindow(const QString& which);
+// shown centred as after a request) or "exit", drawing from the given source.
+QWidget* OpenShownWindow(const QString& which, const RandomSource& random = FixedDraw(0.0f));
 
 // The top-level window of the given objectName ("frmMain", "frmDisplay", "frmExitScreen"), or
 // none.

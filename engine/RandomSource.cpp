@@ -1,0 +1,18 @@
+#include "engine/RandomSource.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+RandomSource ClockSeededRandomSource()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine] {
+        // 24 random bits fill a float's mantissa exactly; the largest result is 1 - 2^-24.
+        // (std::uniform_real_distribution<float> may round up to 1.0.)
+        return static_cast<float>((*engine)() >> 8) * 0x1.0p-24f;
+    };
+}
