@@ -7,11 +7,11 @@
 #include "windows/NameBox.h"
 #include "windows/ReadingWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
-#include <QTextBlock>
 #include <QtTest>
 
 #include <memory>
@@ -23,8 +23,10 @@ private slots:
     void cleanup();
     void pastedTextGivesItsReading_data();
     void pastedTextGivesItsReading();
-    void longLinesAreKeptAsPasted_data();
-    void longLinesAreKeptAsPasted();
+    void pastedTextIsKeptExactly_data();
+    void pastedTextIsKeptExactly();
+    void pasteLeavingTooLongALineIsRefused_data();
+    void pasteLeavingTooLongALineIsRefused();
 
 private:
     std::unique_ptr<ProgramWindows> windows_;
@@ -72,10 +74,8 @@ void TestHostileInput::pastedTextGivesItsReading_data()
     QTest::newRow("emoji") << QStringLiteral("JOHN \U0001F600\U0001F52E SMITH \U0001F468\u200D\U0001F469") << "44";
     // 100,000 A's sum to 100,000.
     QTest::newRow("100,000 line breaks") << Repeated(QStringLiteral("A\n"), 200000) << "280";
-    // 1,747,627 times ZODARA (29) sum to 50,681,183.
-    QTest::newRow("20 MB on one line") << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024) << "23";
-    // 1,165,085 times SHOULD I (34) sum to 39,612,890.
-    QTest::newRow("20 MB of words") << Repeated(QStringLiteral("SHOULD I "), 10 * 1024 * 1024) << "290";
+    // 11,111 times SHOULD I (34) and an S (1) sum to 377,775.
+    QTest::newRow("a line as long as a paste may leave") << Repeated(QStringLiteral("SHOULD I "), NameBox::kLongestLine).first(NameBox::kLongestLine) << "135";
     // clang-format on
 }
 
@@ -101,25 +101,29 @@ void TestHostileInput::pastedTextGivesItsReading()
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(), number);
 }
 
-void TestHostileInput::longLinesAreKeptAsPasted_data()
+void TestHostileInput::pastedTextIsKeptExactly_data()
 {
     // clang-format off
     QTest::addColumn<QString>("before"); // already in the box, the paste goes after it
     QTest::addColumn<QString>("text");
-    QTest::newRow("short line") << QString() << QStringLiteral("JOHN SMITH");
-    QTest::newRow("long line of words") << QString() << Repeated(QStringLiteral("SHOULD I GO "), 9000);
-    QTest::newRow("long line without a space") << QString() << Repeated(QStringLiteral("ZODARA"), 5000);
-    QTest::newRow("long lines between short ones") << QString() << QStringLiteral("FIRST\n") + Repeated(QStringLiteral("AB "), 3000) + QStringLiteral("\nMIDDLE\n") + Repeated(QStringLiteral("CD"), 3000) + QStringLiteral("\nLAST");
-    QTest::newRow("emoji, never split") << QString() << Repeated(QStringLiteral("\U0001F600"), 3000);
-    QTest::newRow("pasted onto a line that is nearly full") << Repeated(QStringLiteral("X"), 1990) << Repeated(QStringLiteral("SHOULD I GO "), 10);
-    QTest::newRow("20 MB on one line") << QString() << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
+    QTest::addColumn<QString>("kept"); // the box's whole text afterwards
+    QTest::newRow("short line") << QString() << QStringLiteral("JOHN SMITH") << QStringLiteral("JOHN SMITH");
+    QTest::newRow("onto a line with text") << QStringLiteral("JOHN ") << QStringLiteral("SMITH") << QStringLiteral("JOHN SMITH");
+    QTest::newRow("no-break spaces and a line separator") << QString() << QStringLiteral("JOHN\u00A0SMITH\u2028ANN") << QStringLiteral("JOHN\u00A0SMITH\u2028ANN");
+    QTest::newRow("emoji") << QString() << QStringLiteral("\U0001F600 JOHN \U0001F52E") << QStringLiteral("\U0001F600 JOHN \U0001F52E");
+    QTest::newRow("lines") << QString() << QStringLiteral("FIRST\nMIDDLE\n\nLAST") << QStringLiteral("FIRST\nMIDDLE\n\nLAST");
+    QTest::newRow("CR LF is one line break") << QString() << QStringLiteral("FIRST\r\nLAST") << QStringLiteral("FIRST\nLAST");
+    QTest::newRow("long line of words") << QString() << Repeated(QStringLiteral("SHOULD I GO "), 9000) << Repeated(QStringLiteral("SHOULD I GO "), 9000);
     // clang-format on
 }
 
-void TestHostileInput::longLinesAreKeptAsPasted()
+// What text() gives, what a copy puts on the clipboard and what a screen reader reads are the
+// same characters: those typed and pasted.
+void TestHostileInput::pastedTextIsKeptExactly()
 {
     QFETCH(QString, before);
     QFETCH(QString, text);
+    QFETCH(QString, kept);
     main_ = new MainWindow(FixedDraw(0.0f));
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
@@ -130,24 +134,57 @@ void TestHostileInput::longLinesAreKeptAsPasted()
     QApplication::clipboard()->setText(text);
     box->paste();
 
-    QCOMPARE(box->text(), before + text);
-    // Copied back out, the text is the same again.
+    QCOMPARE(box->text(), kept);
     QApplication::clipboard()->clear();
     box->selectAll();
     box->copy();
-    QCOMPARE(QApplication::clipboard()->text(), before + text);
-    // No line of the text box is long enough to freeze it, and none splits a character.
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        QVERIFY(block.length() <= 2001);
-        QVERIFY(block.text().isEmpty() || !block.text().back().isHighSurrogate());
-    }
+    QCOMPARE(QApplication::clipboard()->text(), kept);
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->characterCount(), kept.size());
+    QCOMPARE(read->text(0, read->characterCount()), kept);
+}
 
-    // A line break typed into the middle of a long line is the user's, and stays.
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(box->document()->characterCount() / 2);
-    box->setTextCursor(cursor);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(box->text().count(QLatin1Char('\n')), text.count(QLatin1Char('\n')) + 1);
+void TestHostileInput::pasteLeavingTooLongALineIsRefused_data()
+{
+    const qsizetype limit = NameBox::kLongestLine;
+    // clang-format off
+    QTest::addColumn<QString>("before"); // already in the box
+    QTest::addColumn<int>("cursor");     // where the paste goes
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one line, one character too many") << QString() << 0 << Repeated(QStringLiteral("SHOULD I "), limit + 1).first(limit + 1);
+    QTest::newRow("20 MB on one line") << QString() << 0 << Repeated(QStringLiteral("ZODARA"), 10 * 1024 * 1024);
+    QTest::newRow("first line joins the text before the cursor") << QString(limit / 2, QLatin1Char('X')) << int(limit / 2) << QString(limit / 2 + 1, QLatin1Char('Y')) + QStringLiteral("\nSHORT");
+    QTest::newRow("last line joins the text after the cursor") << QString(limit / 2, QLatin1Char('X')) << 0 << QStringLiteral("SHORT\n") + QString(limit / 2 + 1, QLatin1Char('Y'));
+    // clang-format on
+}
+
+void TestHostileInput::pasteLeavingTooLongALineIsRefused()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, text);
+    main_ = new MainWindow(FixedDraw(0.0f));
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));
+    box->setFocus();
+    box->setPlainText(before);
+    QTextCursor place = box->textCursor();
+    place.setPosition(cursor);
+    box->setTextCursor(place);
+    QApplication::clipboard()->setText(text);
+
+    MessageBoxes::ScriptedAnswers answers(QMessageBox::Ok);
+    box->paste();
+
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().text,
+             QStringLiteral("The pasted text is too long. A line in this box holds at most "
+                            "100,000 characters."));
+    QCOMPARE(answers.seen.first().icon, QMessageBox::Information);
+    QCOMPARE(box->text(), before);
+    QCOMPARE(box->textCursor().position(), cursor);
 }
 
 QTEST_MAIN(TestHostileInput)

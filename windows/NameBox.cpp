@@ -1,46 +1,53 @@
 #include "windows/NameBox.h"
 
 #include "kit/ApplicationStyle.h"
+#include "kit/MessageBoxes.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTextBlock>
 
 namespace {
 
-constexpr qsizetype kLongestPiece = 2000;
-// The state of a text block that goes on with the line of the block above it.
-constexpr int kContinuesLine = 1;
+const QString kPasteTooLong =
+    QStringLiteral("The pasted text is too long. A line in this box holds at most %1 characters.");
 
-// CR LF is one break, as the text box itself takes it.
-const QRegularExpression kLineBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2029}]"));
-
-// Where a piece of a long line ends, given the room left in its row: after its last space
-// within the room, or where the room ends when it has none, but never between the two halves
-// of one character. A row already full takes nothing more.
-qsizetype PieceLength(QStringView line, qsizetype room)
+// The text box keeps a line break as a paragraph separator. Taken raw, the text keeps what
+// plain-text conversion would change, such as no-break spaces.
+QString WithLineBreaks(QString text)
 {
-    if (room <= 0) {
-        return 0;
-    }
-    const qsizetype lastSpace = line.first(room).lastIndexOf(QLatin1Char(' '));
-    if (lastSpace >= 0) {
-        return lastSpace + 1;
-    }
-    return line.at(room - 1).isHighSurrogate() ? room - 1 : room;
+    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-void InsertInPieces(QTextCursor& cursor, QStringView line)
+// The length of the longest line that the paste would leave: the first pasted line joins what
+// stands before the cursor on its line, the last one what stands after the selection.
+qsizetype LongestLineAfterPaste(const QTextCursor& cursor, const QString& pasted)
 {
-    while (cursor.positionInBlock() + line.size() > kLongestPiece) {
-        const qsizetype piece = PieceLength(line, kLongestPiece - cursor.positionInBlock());
-        cursor.insertText(line.first(piece).toString());
-        line = line.sliced(piece);
-        cursor.insertBlock();
-        cursor.block().setUserState(kContinuesLine);
+    QTextCursor start = cursor;
+    start.setPosition(cursor.selectionStart());
+    QTextCursor end = cursor;
+    end.setPosition(cursor.selectionEnd());
+    const qsizetype before = start.positionInBlock();
+    const qsizetype after = end.block().length() - 1 - end.positionInBlock();
+
+    qsizetype longest = 0;
+    qsizetype lineStart = 0;
+    bool first = true;
+    for (;;) {
+        const qsizetype lineEnd = pasted.indexOf(QLatin1Char('\n'), lineStart);
+        qsizetype line = (lineEnd < 0 ? pasted.size() : lineEnd) - lineStart;
+        if (first) {
+            line += before;
+        }
+        if (lineEnd < 0) {
+            longest = qMax(longest, line + after);
+            return longest;
+        }
+        longest = qMax(longest, line);
+        lineStart = lineEnd + 1;
+        first = false;
     }
-    cursor.insertText(line.toString());
 }
 
 } // namespace
@@ -54,22 +61,7 @@ NameBox::NameBox(QWidget* parent) : QPlainTextEdit(parent)
 
 QString NameBox::text() const
 {
-    return TextBetween(0, document()->characterCount() - 1);
-}
-
-QString NameBox::TextBetween(int start, int end) const
-{
-    QString text;
-    for (QTextBlock block = document()->findBlock(start);
-         block.isValid() && block.position() <= end; block = block.next()) {
-        if (block.position() > start && block.userState() != kContinuesLine) {
-            text += QLatin1Char('\n');
-        }
-        const int from = qMax(start, block.position()) - block.position();
-        const int to = qMin(end, block.position() + block.length() - 1) - block.position();
-        text += block.text().mid(from, to - from);
-    }
-    return text;
+    return WithLineBreaks(document()->toRawText());
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event)
@@ -98,27 +90,17 @@ void NameBox::keyPressEvent(QKeyEvent* event)
 
 void NameBox::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasText()) {
+    if (source->hasText() && LongestLineAfterPaste(textCursor(), source->text()) > kLongestLine) {
+        MessageBoxes::Information(
+            this, kPasteTooLong.arg(QLocale(QLocale::English).toString(kLongestLine)));
         return;
     }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    const QStringList lines = source->text().split(kLineBreak);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            cursor.insertBlock();
-        }
-        InsertInPieces(cursor, lines.at(i));
-    }
-    cursor.endEditBlock();
-    setTextCursor(cursor);
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 QMimeData* NameBox::createMimeDataFromSelection() const
 {
     auto* data = new QMimeData;
-    const QTextCursor selection = textCursor();
-    data->setText(TextBetween(selection.selectionStart(), selection.selectionEnd()));
+    data->setText(WithLineBreaks(textCursor().selectedText()));
     return data;
 }
