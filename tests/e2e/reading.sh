@@ -82,18 +82,19 @@ xprop -id "$exit_screen" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
     || fail "the exit screen is not kept above other windows: $(xprop -id "$exit_screen" _NET_WM_STATE)"
 running "$ZPID" || fail "the program ended with the exit screen"
 
-step "a window activated after the exit screen stays beneath it"
+step "a second start's box comes above the exit screen, with the keyboard focus"
 first=$ZPID
 start_zodara
 other=$ZPID
 wait_message_box "$other"
-xdotool windowactivate "$BOX" 2>/dev/null
 wait_active "$BOX"
+xprop -id "$BOX" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
+    || fail "the box is not kept above other windows: $(xprop -id "$BOX" _NET_WM_STATE)"
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{for (i = 5; i <= NF; i++) print $i}')
 box_at=$(printf '%s\n' "$stacking" | grep -nix "$(printf '0x%x' "$BOX")" | cut -d: -f1)
 exit_at=$(printf '%s\n' "$stacking" | grep -nix "$(printf '0x%x' "$exit_screen")" | cut -d: -f1)
 [ -n "$box_at" ] && [ -n "$exit_at" ] || fail "the two windows are not in the stacking list: $stacking"
-[ "$exit_at" -gt "$box_at" ] || fail "the active window went above the exit screen"
+[ "$box_at" -gt "$exit_at" ] || fail "the box opened beneath the exit screen"
 press Return
 wait_ended "$other"
 ZPID=$first
