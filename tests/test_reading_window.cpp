@@ -70,7 +70,7 @@ private slots:
 
 private:
     // A fresh reading window showing the reading of a number, shown and active.
-    ReadingWindow* OpenReading(std::int16_t number);
+    ReadingWindow* OpenReading(std::int16_t number, float pictureDraw = 0.0f);
 };
 
 void TestReadingWindow::initTestCase()
@@ -83,10 +83,10 @@ void TestReadingWindow::cleanup()
     QVERIFY(DeleteAllWindows());
 }
 
-ReadingWindow* TestReadingWindow::OpenReading(std::int16_t number)
+ReadingWindow* TestReadingWindow::OpenReading(std::int16_t number, float pictureDraw)
 {
     auto* display = new ReadingWindow;
-    display->ShowReading(MakeReading(number, FixedDraw(0.0f)));
+    display->ShowReading(MakeReading(number, FixedDraw(pictureDraw)));
     display->ShowCentred();
     if (!QTest::qWaitForWindowActive(display)) {
         qWarning("the reading window did not become active");
@@ -117,7 +117,7 @@ void TestReadingWindow::showsTheReading()
     QFETCH(bool, hasInterpretation);
     QFETCH(QString, spokenHeading);
     const Reading reading = MakeReading(static_cast<std::int16_t>(number), FixedDraw(pictureDraw));
-    ReadingWindow* display = OpenReading(static_cast<std::int16_t>(number));
+    ReadingWindow* display = OpenReading(static_cast<std::int16_t>(number), pictureDraw);
 
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->text(), heading);
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
@@ -164,8 +164,7 @@ void TestReadingWindow::pictureIsNamedByWhatItShows()
 {
     QFETCH(float, draw);
     QFETCH(QString, shows);
-    SharedRandom::SetDrawsForTesting([draw] { return draw; });
-    ReadingWindow* display = OpenReading(44);
+    ReadingWindow* display = OpenReading(44, draw);
     auto* picture = display->findChild<QLabel*>(QStringLiteral("picSabian"));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(spoken);
