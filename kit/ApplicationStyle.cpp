@@ -58,12 +58,12 @@ void PrepareApplicationStyle()
     Q_UNUSED(focusRinged);
 }
 
-void ShowDesktopScrollBars(QAbstractScrollArea* box)
+void ShowStandardScrollBars(QAbstractScrollArea* box)
 {
-    QPalette desktop = QApplication::palette();
+    QPalette standard = box->style()->standardPalette();
     // Every colour counts as set on the scroll bar itself, so none comes from the frame.
-    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    standard.setResolveMask(~QPalette::ResolveMask(0));
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
-        bar->setPalette(desktop);
+        bar->setPalette(standard);
     }
 }

@@ -7,6 +7,7 @@ class QAbstractScrollArea;
 // icon, and a ring around whatever control has the keyboard focus (see FocusRing.h).
 void PrepareApplicationStyle();
 
-// Gives a text box's scroll bars the desktop's own colours. They would otherwise take those of
-// the frame around the box, and white text on a black frame leaves white arrows on a pale face.
-void ShowDesktopScrollBars(QAbstractScrollArea* box);
+// Gives a text box's scroll bars the style's standard colours, whatever the desktop's scheme: the
+// boxes have faces in fixed colours of their own, which a dark desktop's bar would not suit, and
+// the frame around a box would leave white arrows on a pale face.
+void ShowStandardScrollBars(QAbstractScrollArea* box);

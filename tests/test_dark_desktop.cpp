@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -108,6 +109,8 @@ private slots:
 
     void everyTextStandsOutFromWhatIsBehindIt_data();
     void everyTextStandsOutFromWhatIsBehindIt();
+    void textBoxesKeepLightScrollBars_data();
+    void textBoxesKeepLightScrollBars();
 };
 
 void TestDarkDesktop::initTestCase()
@@ -159,6 +162,32 @@ void TestDarkDesktop::everyTextStandsOutFromWhatIsBehindIt()
     }
     QVERIFY(checked > 0);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+}
+
+void TestDarkDesktop::textBoxesKeepLightScrollBars_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name box") << "main"
+                              << "txtName";
+    QTest::newRow("interpretation box") << "reading"
+                                        << "txtDesc";
+    QTest::newRow("referral message box") << "exit"
+                                          << "txtMessage";
+}
+
+// The boxes' faces are fixed, and so are their scroll bars: the style's light ones, never the dark
+// desktop's.
+void TestDarkDesktop::textBoxesKeepLightScrollBars()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    auto* textBox = OpenShownWindow(window)->findChild<QPlainTextEdit*>(box);
+    QVERIFY(textBox);
+    const QPalette bar = textBox->verticalScrollBar()->palette();
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window}) {
+        QVERIFY2(bar.color(role).lightness() > 128, qPrintable(bar.color(role).name()));
+    }
 }
 
 QTEST_MAIN(TestDarkDesktop)

@@ -192,7 +192,7 @@ void ExitScreen::BuildReferralBox()
     txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
     txtMessage_->setTabChangesFocus(true);
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ShowDesktopScrollBars(txtMessage_);
+    ShowStandardScrollBars(txtMessage_);
     holdPlaceholder(txtMessage_, kMessagePlaceholder);
 
     setTabOrder(txtName_, cmdSubmit);
