@@ -333,13 +333,13 @@ void TestBanners::linksComeLastInTheTabOrderAndOpenWithKeys_data()
 {
     QTest::addColumn<QString>("window");
     // From the control that has the focus as the window opens, once round with Tab: the
-    // window's own controls, then its links.
+    // window's own controls, then its links, top to bottom.
     QTest::addColumn<QStringList>("tabStops");
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QList<QByteArray>>("pages");
     const QByteArray home = ExpectedPageAddress("home-page");
     QTest::newRow("main window") << "main"
-                                 << QStringList{"txtName", "cmdNext", "lblCobrand", "Label61"}
+                                 << QStringList{"txtName", "cmdNext", "Label61", "lblCobrand"}
                                  << QStringList{"Label61", "lblCobrand"}
                                  << QList<QByteArray>{home, ExpectedPageAddress("co-brand")};
     QTest::newRow("reading window")

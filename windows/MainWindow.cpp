@@ -60,7 +60,7 @@ MainWindow::MainWindow(RandomSource random, std::chrono::milliseconds pleaseWait
     setFont(ProgramFont(8.25));
 
     QGroupBox* header = AddFrame(client, "Frame2", {20, 0, 6540, 615}, Colours::Black);
-    AddHeaderBanner(header, {0, 120, 6600, 465});
+    ClickableLabel* headerBanner = AddHeaderBanner(header, {0, 120, 6600, 465});
 
     QGroupBox* content = AddFrame(client, "Frame1", {20, 600, 6540, 3255}, Colours::Black);
     AddLabel(content, "Label5", {878, 240, 4815, 195}, kWelcome,
@@ -117,11 +117,17 @@ MainWindow::MainWindow(RandomSource random, std::chrono::milliseconds pleaseWait
     connect(pleaseWait_, &QTimer::timeout, this, &MainWindow::EndPause);
 
     QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);
-    CoBrand_Randomize(AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter), random_);
+    const FooterBanners footerBanners =
+        AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
+    CoBrand_Randomize(footerBanners, random_);
 
     BuildMenus();
-    // The text box comes first in the tab order and has the focus when the window opens.
+    // The text box comes first in the tab order and has the focus when the window opens; the
+    // links follow the button, top to bottom.
     setTabOrder(txtName_, cmdNext_);
+    setTabOrder(cmdNext_, headerBanner);
+    setTabOrder(headerBanner, footerBanners.fullBrand);
+    setTabOrder(footerBanners.fullBrand, footerBanners.coBrand);
     txtName_->setFocus();
 }
 
