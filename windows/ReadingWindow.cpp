@@ -2,6 +2,7 @@
 
 #include "engine/Reading.h"
 #include "kit/AccessibleRole.h"
+#include "kit/Banners.h"
 #include "kit/Buttons.h"
 #include "kit/EtchedFrame.h"
 #include "kit/FixedWindow.h"
@@ -128,7 +129,7 @@ ReadingWindow::ReadingWindow()
     picSabian_->move(Twips{240, 1080, 0, 0}.pixels().topLeft());
 
     QGroupBox* footer = AddFrame(client, "Frame5", {0, 5640, 10215, 975}, Colours::Black);
-    footerBanners_ = AddFooterBanners(footer, {120, 240, 6585, 615}, Qt::AlignLeft);
+    AddFooterBanners(footer, {120, 240, 6585, 615}, Qt::AlignLeft);
     cmdOK_ = AddButton(footer, "cmdOK", {7440, 280, 1260, 465}, QStringLiteral("&Back"),
                        {ProgramFont(8.25, Bold), Colours::Silver});
     cmdExit_ = AddButton(footer, "cmdExit", {8760, 280, 1260, 465}, QStringLiteral("&Exit"),

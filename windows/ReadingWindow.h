@@ -1,12 +1,11 @@
 #pragma once
 
-#include "kit/Banners.h"
-
 #include <QMainWindow>
 #include <QPixmap>
 
 struct Reading;
 class InterpretationBox;
+class QLabel;
 class QPushButton;
 
 // Reading picture 1 to 8, 125 x 150 logical pixels, as sharp as a screen of the given device
@@ -30,8 +29,6 @@ public:
     // Removes the window without its closing step, as Back does.
     void Discard();
 
-    const FooterBanners& footerBanners() const { return footerBanners_; }
-
 signals:
     // Back was chosen: the main window takes over and discards this window.
     void backRequested();
@@ -51,5 +48,4 @@ private:
     QLabel* picSabian_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
-    FooterBanners footerBanners_{};
 };
