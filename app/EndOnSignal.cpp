@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
-#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -51,13 +50,10 @@ void EndOnSignals(ProgramWindows& program)
 }
 
 } // namespace
-#endif
 
 void EndOnTerminationRequests(ProgramWindows& program)
 {
-#ifdef Q_OS_UNIX
     EndOnSignals(program);
-#endif
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &program,
                      &ProgramWindows::EndProgram);
 }

@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-// Only where both the xcb headers and a Qt built for X11 are at hand.
-#if defined(ZODARA_HAS_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -48,6 +46,3 @@ void KeepOutOfTaskbar(QWidget* window)
                         &skipTaskbar);
     xcb_flush(connection);
 }
-#else
-void KeepOutOfTaskbar(QWidget*) {}
-#endif

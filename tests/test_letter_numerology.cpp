@@ -8,10 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -121,7 +119,6 @@ void TestLetterNumerology::fiftyMillionLetters()
 
 void TestLetterNumerology::sumBeyondThirtyTwoBits()
 {
-#if defined(Q_OS_LINUX)
     // 2^29 letters I sum to 9 * 2^29 = 4,831,838,208, beyond 2^32 (which would leave 256 behind
     // after a wrap), and fold to 288. The text is one 2 MiB block of I's mapped again and again
     // into one gigabyte of address space, so it costs the machine 2 MiB of memory rather than a
@@ -157,9 +154,6 @@ void TestLetterNumerology::sumBeyondThirtyTwoBits()
 
     QVERIFY(mapped);
     QCOMPARE(int(number), 288);
-#else
-    QSKIP("the gigabyte text is built from mirrored memory mappings, available on Linux");
-#endif
 }
 
 QTEST_MAIN(TestLetterNumerology)
