@@ -70,8 +70,10 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
 
     QPushButton* cmdOK = AddButton(this, "cmdOK", {4680, 3615, 1260, 345}, QStringLiteral("&OK"),
                                    {ProgramFont(8.25, Bold), Colours::Silver});
-    // Default and cancel button at once: Enter and Esc both close the window.
+    // Default and cancel button at once: Enter and Esc both close the window. It is drawn as the
+    // dialog's default button too, the mark a desktop gives the button that Enter presses.
     MakeDefaultAndCancelButton(cmdOK);
+    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
     KeepOutOfTaskbar(this);
