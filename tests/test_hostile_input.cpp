@@ -29,6 +29,9 @@ private slots:
     void pasteLeavingTooLongALineIsRefused();
 
 private:
+    // A main window of its own, shown, with the focus in its name box, which holds `text`.
+    NameBox* ShowNameBoxHolding(const QString& text);
+
     std::unique_ptr<ProgramWindows> windows_;
     QPointer<MainWindow> main_;
 };
@@ -117,6 +120,19 @@ void TestHostileInput::pastedTextIsKeptExactly_data()
     // clang-format on
 }
 
+NameBox* TestHostileInput::ShowNameBoxHolding(const QString& text)
+{
+    main_ = new MainWindow(FixedDraw(0.0f));
+    main_->show();
+    if (!QTest::qWaitForWindowExposed(main_)) {
+        return nullptr;
+    }
+    auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));
+    box->setFocus();
+    box->setPlainText(text);
+    return box;
+}
+
 // What text() gives, what a copy puts on the clipboard and what a screen reader reads are the
 // same characters: those typed and pasted.
 void TestHostileInput::pastedTextIsKeptExactly()
@@ -124,12 +140,8 @@ void TestHostileInput::pastedTextIsKeptExactly()
     QFETCH(QString, before);
     QFETCH(QString, text);
     QFETCH(QString, kept);
-    main_ = new MainWindow(FixedDraw(0.0f));
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_));
-    auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));
-    box->setFocus();
-    box->setPlainText(before);
+    NameBox* box = ShowNameBoxHolding(before);
+    QVERIFY(box);
     box->moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(text);
     box->paste();
@@ -164,12 +176,8 @@ void TestHostileInput::pasteLeavingTooLongALineIsRefused()
     QFETCH(QString, before);
     QFETCH(int, cursor);
     QFETCH(QString, text);
-    main_ = new MainWindow(FixedDraw(0.0f));
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_));
-    auto* box = main_->findChild<NameBox*>(QStringLiteral("txtName"));
-    box->setFocus();
-    box->setPlainText(before);
+    NameBox* box = ShowNameBoxHolding(before);
+    QVERIFY(box);
     QTextCursor place = box->textCursor();
     place.setPosition(cursor);
     box->setTextCursor(place);
