@@ -2,6 +2,7 @@
 
 #include "kit/Look.h"
 
+#include <QAbstractButton>
 #include <QFocusFrame>
 #include <QPainter>
 #include <QPointer>
@@ -96,10 +97,12 @@ void RingTheFocus(QWidget* focused)
         ring = new FocusRing(ringed);
     }
     ring->setWidget(ringed);
-    // Where what holds the control would cut the ring short (the buttons of a message box fill
-    // their row), a part of a ring would look like a stray line: the look's own focus marking
-    // serves there.
-    if (ring->widget() && !ring->parentWidget()->rect().contains(ring->geometry())) {
+    // Where what holds a button would cut its ring short (the buttons of a message box fill
+    // their row), a part of a ring would look like a stray line: the button's own focus marking
+    // serves there. A link that runs past its frame (the header banners) has no marking of its
+    // own, and keeps what the frame leaves of its ring.
+    if (ring->widget() && qobject_cast<QAbstractButton*>(ringed)
+        && !ring->parentWidget()->rect().contains(ring->geometry())) {
         ring->setWidget(nullptr);
     }
 }

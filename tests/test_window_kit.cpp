@@ -87,6 +87,8 @@ private slots:
 
     void focusStandsOutAtEveryTabStop_data();
     void focusStandsOutAtEveryTabStop();
+    void headerBannerShowsWhatItsFrameLeavesOfTheRing_data();
+    void headerBannerShowsWhatItsFrameLeavesOfTheRing();
 
     void keypadEnterIsTheScreenReadersWhileOneRuns_data();
     void keypadEnterIsTheScreenReadersWhileOneRuns();
@@ -414,6 +416,33 @@ void TestWindowKit::focusStandsOutAtEveryTabStop()
                                .arg(widths[3]);
     QVERIFY2(*std::min_element(widths.cbegin(), widths.cend()) >= 2, qPrintable(report));
     QVERIFY2(widths.count(widths[0]) == widths.size(), qPrintable(report));
+}
+
+void TestWindowKit::headerBannerShowsWhatItsFrameLeavesOfTheRing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("reading window") << "reading";
+}
+
+// The header banner runs past its frame, so its ring cannot be whole; the line above it shows.
+void TestWindowKit::headerBannerShowsWhatItsFrameLeavesOfTheRing()
+{
+    QFETCH(QString, window);
+    QWidget* shown = OpenShownWindow(window);
+    auto* banner = shown->findChild<QWidget*>(QStringLiteral("Label61"));
+    banner->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(banner->hasFocus());
+    QCoreApplication::processEvents();
+    const QImage withFocus = shown->grab().toImage();
+    shown->findChild<QWidget*>(window == QLatin1String("main") ? "txtName" : "cmdOK")->setFocus();
+    QCoreApplication::processEvents();
+    const QImage without = shown->grab().toImage();
+
+    const qreal ratio = withFocus.devicePixelRatio();
+    const QPoint middleAbove = banner->mapTo(shown, QPoint(banner->width() / 2, -1));
+    const QPoint pixel(qFloor(middleAbove.x() * ratio), qFloor(middleAbove.y() * ratio));
+    QVERIFY(withFocus.pixel(pixel) != without.pixel(pixel));
 }
 
 void TestWindowKit::keypadEnterIsTheScreenReadersWhileOneRuns_data()
