@@ -38,6 +38,9 @@ tab_to_link() {
 step "the main window's links, after the box and the button, by Tab, Space and Enter"
 press Tab
 sleep 0.4
+tab_to_link "Visit Veilmoor Now"
+press Return
+expect_next_page home-page "Enter on the header banner"
 # The footer banner in front is drawn at random at start-up.
 listen
 press Tab
@@ -45,9 +48,6 @@ wait_for 10 "Orca to read the footer banner as a link" heard_since "$HEARD_FROM"
 if heard_since "$HEARD_FROM" "Co-brand this software"; then footer=co-brand; else footer=fully-branded; fi
 press space
 expect_next_page "$footer" "Space on the footer banner"
-tab_to_link "Visit Veilmoor Now"
-press Return
-expect_next_page home-page "Enter on the header banner"
 listen
 press Tab
 hear "Enter Your Problem Or Name Here text"
