@@ -9,30 +9,7 @@
 #include <QRegion>
 #include <QtMath>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-// Relative luminance of a colour, as the Web Content Accessibility Guidelines reckon it.
-double Luminance(const QColor& colour)
-{
-    auto linear = [](double channel) {
-        if (channel <= 0.04045) {
-            return channel / 12.92;
-        }
-        return std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
 
 // The device pixels that the raster engine fills for a rectangle given in device pixels: its
 // edges go to the nearest pixel boundary.

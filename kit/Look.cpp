@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 int Twips::ToPixels(int twips)
@@ -13,6 +14,27 @@ int Twips::ToPixels(int twips)
 QRect Twips::pixels() const
 {
     return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+}
+
+namespace {
+
+// The relative luminance of a colour, from its gamma-encoded channels.
+double Luminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double one = Luminance(a) + 0.05;
+    const double other = Luminance(b) + 0.05;
+    return std::max(one, other) / std::min(one, other);
 }
 
 void SetColours(QWidget* widget,

@@ -40,6 +40,10 @@ inline const QColor EdgeShadow{128, 128, 128};
 inline const QColor EdgeLight{255, 255, 255};
 } // namespace Colours
 
+// The contrast of two colours, from 1 to 21, as the Web Content Accessibility Guidelines reckon
+// it: text wants 4.5 to 1 at least, the parts of a control 3 to 1.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // Gives a widget some colours of its own; the rest it keeps taking from what holds it.
 void SetColours(QWidget* widget,
                 std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "kit/Look.h"
 #include "windows/AboutWindow.h"
 
 #include <QAbstractButton>
@@ -14,9 +15,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -37,22 +35,6 @@ QPalette DarkDesktop()
     dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
-}
-
-double Luminance(const QColor& colour)
-{
-    auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double one = Luminance(a) + 0.05;
-    const double other = Luminance(b) + 0.05;
-    return std::max(one, other) / std::min(one, other);
 }
 
 // The colour that shows behind a transparent control: that of the nearest control around it

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "engine/Reading.h"
+#include "kit/Look.h"
 #include "windows/ReadingWindow.h"
 
 #include <QAccessible>
@@ -455,21 +456,6 @@ int LightDarkChanges(const QImage& picture, QPoint from, QPoint to)
         light = lightHere;
     }
     return changes;
-}
-
-// The contrast of two colours, as the Web Content Accessibility Guidelines reckon it.
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& colour) {
-        auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-            + 0.0722 * linear(colour.blueF());
-    };
-    const double one = luminance(a) + 0.05;
-    const double other = luminance(b) + 0.05;
-    return std::max(one, other) / std::min(one, other);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "kit/EtchedFrame.h"
+#include "kit/Look.h"
 #include "kit/MessageBoxes.h"
 #include "kit/ProgramIcon.h"
 
@@ -87,6 +88,8 @@ private slots:
 
     void focusStandsOutAtEveryTabStop_data();
     void focusStandsOutAtEveryTabStop();
+    void contrastRatioAsTheGuidelinesReckonIt_data();
+    void contrastRatioAsTheGuidelinesReckonIt();
     void headerBannerShowsWhatItsFrameLeavesOfTheRing_data();
     void headerBannerShowsWhatItsFrameLeavesOfTheRing();
 
@@ -416,6 +419,30 @@ void TestWindowKit::focusStandsOutAtEveryTabStop()
                                .arg(widths[3]);
     QVERIFY2(*std::min_element(widths.cbegin(), widths.cend()) >= 2, qPrintable(report));
     QVERIFY2(widths.count(widths[0]) == widths.size(), qPrintable(report));
+}
+
+void TestWindowKit::contrastRatioAsTheGuidelinesReckonIt_data()
+{
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+    // clang-format off
+    QTest::newRow("black on white")        << QColor(0, 0, 0)       << QColor(255, 255, 255) << 21.0;
+    QTest::newRow("either way round")      << QColor(255, 255, 255) << QColor(0, 0, 0)       << 21.0;
+    QTest::newRow("a colour on itself")    << QColor(128, 255, 255) << QColor(128, 255, 255) << 1.0;
+    QTest::newRow("red on black")          << QColor(255, 0, 0)     << QColor(0, 0, 0)       << 5.252;
+    QTest::newRow("navy on white")         << QColor(0, 0, 128)     << QColor(255, 255, 255) << 16.01;
+    QTest::newRow("mid grey on white")     << QColor(128, 128, 128) << QColor(255, 255, 255) << 3.949;
+    // clang-format on
+}
+
+void TestWindowKit::contrastRatioAsTheGuidelinesReckonIt()
+{
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(ContrastRatio(one, other) - ratio) < 0.01,
+             qPrintable(QString::number(ContrastRatio(one, other))));
 }
 
 void TestWindowKit::headerBannerShowsWhatItsFrameLeavesOfTheRing_data()

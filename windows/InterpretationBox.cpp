@@ -1,6 +1,7 @@
 #include "windows/InterpretationBox.h"
 
 #include "kit/ApplicationStyle.h"
+#include "kit/Look.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -65,16 +66,6 @@ constexpr CaretMove kCaretMoves[] = {
     {QKeySequence::SelectEndOfDocument, QTextCursor::End, QTextCursor::KeepAnchor},
 };
 
-// The relative luminance of a colour, as the Web Content Accessibility Guidelines reckon it.
-double Luminance(const QColor& colour)
-{
-    auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
 // A scroll bar whose handle stands out from its track, 3 to 1 at least as a control's parts
 // must: the look draws both from the desktop's button colour, a few shades apart. The handle is
 // drawn again over the look's own, in a grey that stands out from a light track and from a dark
@@ -97,7 +88,9 @@ protected:
             option.activeSubControls = QStyle::SC_ScrollBarSlider;
             option.state |= QStyle::State_Sunken;
         }
-        const bool lightTrack = Luminance(option.palette.color(QPalette::Button)) > 0.18;
+        const QColor track = option.palette.color(QPalette::Button);
+        const bool lightTrack =
+            ContrastRatio(track, Colours::Black) > ContrastRatio(track, Colours::White);
         option.palette.setColor(QPalette::Button,
                                 lightTrack ? QColor(96, 96, 96) : QColor(176, 176, 176));
         QStylePainter(this).drawComplexControl(QStyle::CC_ScrollBar, option);
