@@ -4,6 +4,7 @@
 #include "app/UpdateReminder.h"
 #include "engine/RandomSource.h"
 #include "kit/ApplicationStyle.h"
+#include "kit/Buttons.h"
 #include "kit/FixedWindow.h"
 #include "kit/MessageBoxes.h"
 
@@ -40,6 +41,7 @@ bool StartUp::Run()
 int RunZodara(QApplication& application)
 {
     PrepareApplicationStyle();
+    LeaveKeypadEnterToScreenReaders();
     // Closing the last visible window does not end the program: only EndProgram does.
     application.setQuitOnLastWindowClosed(false);
 

@@ -25,14 +25,6 @@ public:
     }
     ~ScreenReaderKeys() override { QAccessible::removeActivationObserver(this); }
 
-    static void EnsureInstalled()
-    {
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!application->findChild<ScreenReaderKeys*>(QString(), Qt::FindDirectChildrenOnly)) {
-            application->installEventFilter(new ScreenReaderKeys(application));
-        }
-    }
-
     void accessibilityActiveChanged(bool active) override { screenReaderActive_ = active; }
 
 protected:
@@ -94,6 +86,12 @@ protected:
 
 } // namespace
 
+void LeaveKeypadEnterToScreenReaders()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new ScreenReaderKeys(application));
+}
+
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const ButtonLook& look)
 {
@@ -105,7 +103,6 @@ QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QSt
     // a focused button the default of a dialog, which Enter and Esc leave to the window.
     button->setAutoDefault(look.marksFocusAsDefault);
     ButtonKeys::Of(button->window());
-    ScreenReaderKeys::EnsureInstalled();
     if (look.background) {
         SetColours(button,
                    {{QPalette::Button, *look.background}, {QPalette::ButtonText, Colours::Black}});

@@ -34,6 +34,10 @@ inline ButtonLook DesktopButton(const QFont& font)
     return {font, std::nullopt, true};
 }
 
+// Gives keypad Enter to a screen reader while one runs, in every window and box of the
+// application (see above). Call once, before the first window or box.
+void LeaveKeypadEnterToScreenReaders();
+
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const ButtonLook& look);
 

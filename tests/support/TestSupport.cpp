@@ -2,6 +2,7 @@
 
 #include "engine/Reading.h"
 #include "kit/ApplicationStyle.h"
+#include "kit/Buttons.h"
 #include "web/WebPages.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
@@ -78,6 +79,7 @@ bool ShowWatcher::eventFilter(QObject* watched, QEvent* event)
 void PrepareTestApplication()
 {
     PrepareApplicationStyle();
+    LeaveKeypadEnterToScreenReaders();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
