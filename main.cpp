@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/NoLog.h"
 #include "app/PlatformChoice.h"
 #include "app/StartUp.h"
@@ -7,7 +8,11 @@
 int main(int argc, char* argv[])
 {
     WriteNoLog();
-    // Command-line arguments change nothing: Qt sees only the program's own name.
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) {
+        return *answered;
+    }
+    // Qt sees only the program's own name: its own options (-platform, -style...) would change
+    // what the program's windows are.
     int qtArgc = argc > 0 ? 1 : 0;
     const bool platformChosen = ChoosePlatform();
     QApplication application(qtArgc, argv);
