@@ -49,22 +49,18 @@ void SetColours(QWidget* widget,
 
 namespace {
 
-// The family that draws a face: the face itself where the system has it, else DejaVu Sans, which
-// was drawn after Verdana's metrics and stands in for both. Fonts are asked for by a name the
-// system has: for a name it lacks, Qt looks up a list of fall-back fonts through fontconfig,
-// once for every such name, which costs as much as loading a font.
-QString InstalledOrStandIn(const QString& face)
+// The face the windows were laid out for where the system has it, else DejaVu Sans, which was
+// drawn after Verdana's metrics and stands in for both faces: text takes the same room on every
+// machine, whichever fonts it has. Handing Qt both names instead (QFont::setFamilies) draws the
+// same, but has fontconfig look for substitutes of the missing face first: 7 % more instructions
+// up to the main window.
+QString FamilyOf(FontFace face)
 {
-    return QFontDatabase::families().contains(face, Qt::CaseInsensitive)
-        ? face
+    const QString laidOutFor =
+        face == FontFace::Verdana ? QStringLiteral("Verdana") : QStringLiteral("MS Sans Serif");
+    return QFontDatabase::families().contains(laidOutFor, Qt::CaseInsensitive)
+        ? laidOutFor
         : QStringLiteral("DejaVu Sans");
-}
-
-const QString& FamilyOf(FontFace face)
-{
-    static const QString verdana = InstalledOrStandIn(QStringLiteral("Verdana"));
-    static const QString msSansSerif = InstalledOrStandIn(QStringLiteral("MS Sans Serif"));
-    return face == FontFace::Verdana ? verdana : msSansSerif;
 }
 
 } // namespace
