@@ -71,7 +71,7 @@ int CoBrandNumber(float draw)
     return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
 }
 
-void CoBrand_Randomize(const FooterBanners& banners, const RandomSource& random)
+void ChooseFrontFooterBanner(const FooterBanners& banners, const RandomSource& random)
 {
     const int number = CoBrandNumber(random());
     if (number == 7) {

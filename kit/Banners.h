@@ -25,4 +25,4 @@ int CoBrandNumber(float draw);
 
 // The main window's one choice of its footer banner, by one draw: 1, 3 or 5 bring the co-brand
 // banner to the front, 2, 4 or 6 the fully-branded one, 7 leaves the order alone.
-void CoBrand_Randomize(const FooterBanners& banners, const RandomSource& random);
+void ChooseFrontFooterBanner(const FooterBanners& banners, const RandomSource& random);

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-void AddHelpAndDonateMenus(QMenuBar* menuBar, const HelpMenuNames& names,
+void AddHelpAndDonateMenus(QMenuBar* menuBar, const HelpMenuDifferences& differences,
                            const std::function<void()>& openAbout)
 {
     auto addPageItem = [](QMenu* menu, const char* name, const QString& caption, PageKey key) {
@@ -17,10 +17,10 @@ void AddHelpAndDonateMenus(QMenuBar* menuBar, const HelpMenuNames& names,
     help->setObjectName(QStringLiteral("mnuHelp"));
     addPageItem(help, "mnuOnline", QStringLiteral("&Online Help"), PageKey::HelpWebPage);
     addPageItem(help, "mnuVisit", QStringLiteral("&Visit Us Online"), PageKey::HomePage);
-    help->addSeparator()->setObjectName(QLatin1String(names.firstSeparator));
-    addPageItem(help, "mnuUpdate", QString::fromLatin1(names.updateCaption),
+    help->addSeparator()->setObjectName(QLatin1String(differences.separatorBeforeUpdateObjectName));
+    addPageItem(help, "mnuUpdate", QString::fromLatin1(differences.updateItemCaption),
                 PageKey::DownloadWebPage);
-    help->addSeparator()->setObjectName(QLatin1String(names.secondSeparator));
+    help->addSeparator()->setObjectName(QLatin1String(differences.separatorAfterUpdateObjectName));
     help->addAction(QStringLiteral("&About Software"), openAbout)
         ->setObjectName(QStringLiteral("mnuAbout"));
 

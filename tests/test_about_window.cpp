@@ -146,19 +146,19 @@ void TestAboutWindow::okEnterAndEscClose()
     QFETCH(QString, how);
     AboutWindow* about = OpenAbout();
     QSignalSpy finished(about, &QDialog::finished);
-    auto* cmdOK = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-    QCOMPARE(QApplication::focusWidget(), cmdOK);
+    auto* okButton = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QCOMPARE(QApplication::focusWidget(), okButton);
 
     if (how == QLatin1String("click")) {
-        QTest::mouseClick(cmdOK, Qt::LeftButton);
+        QTest::mouseClick(okButton, Qt::LeftButton);
     } else if (how == QLatin1String("alt")) {
-        QTest::keyClick(cmdOK, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(okButton, Qt::Key_O, Qt::AltModifier);
     } else if (how == QLatin1String("enter")) {
-        QTest::keyClick(cmdOK, Qt::Key_Return);
+        QTest::keyClick(okButton, Qt::Key_Return);
     } else if (how == QLatin1String("keypad")) {
-        QTest::keyClick(cmdOK, Qt::Key_Enter);
+        QTest::keyClick(okButton, Qt::Key_Enter);
     } else if (how == QLatin1String("esc")) {
-        QTest::keyClick(cmdOK, Qt::Key_Escape);
+        QTest::keyClick(okButton, Qt::Key_Escape);
     } else {
         QVERIFY(about->close());
     }

@@ -220,7 +220,7 @@ void TestBanners::randomizeBringsOneFooterBannerToTheFront()
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     for (float draw : draws) {
-        CoBrand_Randomize(banners, FixedDraw(draw));
+        ChooseFrontFooterBanner(banners, FixedDraw(draw));
     }
 
     QWidget* reached = FrontFooterBanner(&frame);

@@ -178,9 +178,9 @@ void TestExitScreen::windowAndTexts()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-    auto* Check1 = Child<QPushButton>("Check1");
-    QCOMPARE(Check1->text(), QStringLiteral("Click Here To Visit Veilmoor Now"));
-    QVERIFY(!Check1->isChecked());
+    auto* visitButton = Child<QPushButton>("Check1");
+    QCOMPARE(visitButton->text(), QStringLiteral("Click Here To Visit Veilmoor Now"));
+    QVERIFY(!visitButton->isChecked());
     QCOMPARE(Child<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
     QCOMPARE(Child<EtchedFrame>("Frame6")->caption(), QStringLiteral("Download Quellora"));
     QCOMPARE(Child<QLabel>("lblGoToHome")->text(), QStringLiteral("Click Here To Visit Quellora"));
@@ -347,20 +347,20 @@ void TestExitScreen::visitButtonOpensHomePageEachTime()
 
     AddressRecorder recorder;
     Open();
-    auto* Check1 = Child<QPushButton>("Check1");
+    auto* visitButton = Child<QPushButton>("Check1");
     for (int press = 0; press < presses; ++press) {
         if (key != 0) {
-            Check1->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(Check1, Qt::Key(key));
+            visitButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(visitButton, Qt::Key(key));
         } else {
-            QTest::mouseClick(Check1, Qt::LeftButton);
+            QTest::mouseClick(visitButton, Qt::LeftButton);
         }
-        QVERIFY(!Check1->isChecked());
-        QVERIFY(!Check1->isDown());
+        QVERIFY(!visitButton->isChecked());
+        QVERIFY(!visitButton->isDown());
     }
     QCOMPARE(recorder.addresses, QList<QByteArray>(presses, PageAddress(PageKey::HomePage)));
     // What it does is what a push button does, and it is announced as one: no box to tick.
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Check1);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(visitButton);
     QCOMPARE(spoken->role(), QAccessible::PushButton);
     QVERIFY(!spoken->state().checkable);
 }
@@ -391,10 +391,10 @@ void TestExitScreen::referralBoxStartsWithPlaceholders()
 void TestExitScreen::referralBoxIsReadWhole()
 {
     Open();
-    auto* txtEmail = Child<QLineEdit>("txtEmail");
-    txtEmail->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(txtEmail, QStringLiteral("ann@example.org"));
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(txtEmail);
+    auto* emailBox = Child<QLineEdit>("txtEmail");
+    emailBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(emailBox, QStringLiteral("ann@example.org"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(emailBox);
     QCOMPARE(spoken->role(), QAccessible::EditableText);
     QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Your Email Address"));
     QAccessibleTextInterface* text = spoken->textInterface();
@@ -449,21 +449,21 @@ void TestExitScreen::placeholderOnFocusIn()
 void TestExitScreen::boxIsFocusedBeforeItsPlaceholderGoes()
 {
     Open();
-    auto* txtEmail = Child<QLineEdit>("txtEmail");
+    auto* emailBox = Child<QLineEdit>("txtEmail");
     // Qt tells assistive technology of the new focus as setFocus returns: the text must not have
     // changed by then, or a screen reader takes the box as focused already and never names it.
-    txtEmail->setFocus(Qt::TabFocusReason);
-    QCOMPARE(txtEmail->text(), QStringLiteral("Your Email Address"));
-    QTRY_COMPARE(txtEmail->text(), QString());
+    emailBox->setFocus(Qt::TabFocusReason);
+    QCOMPARE(emailBox->text(), QStringLiteral("Your Email Address"));
+    QTRY_COMPARE(emailBox->text(), QString());
 }
 
 void TestExitScreen::typingAtOnceReplacesThePlaceholder()
 {
     Open();
-    auto* txtName = Child<QLineEdit>("txtName");
-    txtName->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(txtName, QStringLiteral("Ann"));
-    QCOMPARE(txtName->text(), QStringLiteral("Ann"));
+    auto* nameBox = Child<QLineEdit>("txtName");
+    nameBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nameBox, QStringLiteral("Ann"));
+    QCOMPARE(nameBox->text(), QStringLiteral("Ann"));
 }
 
 void TestExitScreen::placeholderOnFocusOut_data()
@@ -627,14 +627,14 @@ void TestExitScreen::emptiedMessageIsRefused()
     AddressRecorder recorder;
     Open();
     FillGoodReferral();
-    auto* txtMessage = Child<QPlainTextEdit>("txtMessage");
-    txtMessage->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(txtMessage, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(txtMessage, Qt::Key_Delete);
-    QCOMPARE(txtMessage->toPlainText(), QString());
-    QTest::keyClick(txtMessage, Qt::Key_Tab);
-    QVERIFY(!txtMessage->hasFocus());
-    QCOMPARE(txtMessage->toPlainText(), QStringLiteral("Your Message"));
+    auto* messageBox = Child<QPlainTextEdit>("txtMessage");
+    messageBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(messageBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(messageBox, Qt::Key_Delete);
+    QCOMPARE(messageBox->toPlainText(), QString());
+    QTest::keyClick(messageBox, Qt::Key_Tab);
+    QVERIFY(!messageBox->hasFocus());
+    QCOMPARE(messageBox->toPlainText(), QStringLiteral("Your Message"));
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
@@ -659,15 +659,15 @@ void TestExitScreen::typedReferralIsSentTrimmed()
     }
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
-    auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
-    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    auto* submitButton = Child<QPushButton>("cmdSubmit");
+    QTest::mouseClick(submitButton, Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 0);
     const QByteArray expected = ReferralWith("Ann%20Lee");
     QCOMPARE(recorder.addresses, QList<QByteArray>{expected});
 
     // The boxes keep their texts, and a second click sends the same referral again.
     QCOMPARE(Child<QLineEdit>("txtName")->text(), QStringLiteral("  Ann Lee  "));
-    QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(submitButton, Qt::LeftButton);
     QCOMPARE(recorder.addresses, QList<QByteArray>(2, expected));
     QVERIFY(screen_->isVisible());
 }
@@ -774,13 +774,13 @@ void TestExitScreen::altNDoesWhatAClickDoes()
         target->setFocus(Qt::TabFocusReason);
         SetTextOfBox(target, typed);
         MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
-        auto* cmdSubmit = Child<QPushButton>("cmdSubmit");
+        auto* submitButton = Child<QPushButton>("cmdSubmit");
         if (byKeys) {
             QTest::keyClick(target, Qt::Key_N, Qt::AltModifier);
             // The button's press shows for a moment before the click.
-            QTRY_VERIFY(!cmdSubmit->isDown());
+            QTRY_VERIFY(!submitButton->isDown());
         } else {
-            QTest::mouseClick(cmdSubmit, Qt::LeftButton);
+            QTest::mouseClick(submitButton, Qt::LeftButton);
         }
         for (const MessageBoxes::Message& seen : std::as_const(answerer.seen)) {
             outcome.messages.append(seen.text);

@@ -241,19 +241,19 @@ void TestMainWindow::typedLettersBecomeCapitals()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     MainWindow* main = OpenMainWindow();
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    QVERIFY(txtName->hasFocus());
-    QTest::keyClicks(txtName, typed);
-    QCOMPARE(txtName->toPlainText(), shown);
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QVERIFY(nameBox->hasFocus());
+    QTest::keyClicks(nameBox, typed);
+    QCOMPARE(nameBox->toPlainText(), shown);
 }
 
 void TestMainWindow::pastedTextKeepsItsCase()
 {
     MainWindow* main = OpenMainWindow();
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    QTest::keyClicks(txtName, QStringLiteral("ab"));
-    txtName->insertPlainText(QStringLiteral("john"));
-    QCOMPARE(txtName->toPlainText(), QStringLiteral("ABjohn"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(nameBox, QStringLiteral("ab"));
+    nameBox->insertPlainText(QStringLiteral("john"));
+    QCOMPARE(nameBox->toPlainText(), QStringLiteral("ABjohn"));
 }
 
 void TestMainWindow::altCombinationsTypeNothing_data()
@@ -287,34 +287,34 @@ void TestMainWindow::altCombinationsTypeNothing()
     QFETCH(bool, pausing);
     QFETCH(QString, shown);
     MainWindow* main = OpenMainWindow(5s);
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    QTest::keyClicks(txtName, QStringLiteral("ab"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(nameBox, QStringLiteral("ab"));
     if (pausing) {
         Request(main);
         QVERIFY(!main->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isVisible());
     }
 
-    QTest::sendKeyEvent(QTest::Click, txtName, Qt::Key(key), text,
+    QTest::sendKeyEvent(QTest::Click, nameBox, Qt::Key(key), text,
                         Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(txtName->toPlainText(), shown);
+    QCOMPARE(nameBox->toPlainText(), shown);
 }
 
 void TestMainWindow::enterStartsANewLineAndNoReading()
 {
     MainWindow* main = OpenMainWindow();
     QSignalSpy shown(main, &MainWindow::readingReady);
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    QTest::keyClicks(txtName, QStringLiteral("john"));
-    QTest::keyClick(txtName, Qt::Key_Return);
-    QTest::keyClick(txtName, Qt::Key_Enter);
-    QTest::keyClicks(txtName, QStringLiteral("x"));
-    QCOMPARE(txtName->toPlainText(), QStringLiteral("JOHN\n\nX"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(nameBox, QStringLiteral("john"));
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    QTest::keyClick(nameBox, Qt::Key_Enter);
+    QTest::keyClicks(nameBox, QStringLiteral("x"));
+    QCOMPARE(nameBox->toPlainText(), QStringLiteral("JOHN\n\nX"));
     DeliverPendingEvents();
-    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     // A click on its way (a default button's, a mnemonic's) holds the button down until it lands.
-    QVERIFY(!cmdNext->isDown());
+    QVERIFY(!requestButton->isDown());
     QCOMPARE(shown.count(), 0);
-    QVERIFY(cmdNext->isVisible());
+    QVERIFY(requestButton->isVisible());
     QVERIFY(!main->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
     QVERIFY(ReadingWindows().isEmpty());
 }
@@ -335,10 +335,10 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
     QFETCH(QString, message);
     MainWindow* main = OpenMainWindow();
     QSignalSpy shown(main, &MainWindow::readingReady);
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-    txtName->insertPlainText(text);
-    cmdNext->setFocus();
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    nameBox->insertPlainText(text);
+    requestButton->setFocus();
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     Request(main);
@@ -349,9 +349,9 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
     QCOMPARE(answerer.seen.first().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen.first().buttons, QMessageBox::Ok);
     // The window's own focus: no window system hands the activation back after the box here.
-    QCOMPARE(main->focusWidget(), txtName);
-    QCOMPARE(txtName->toPlainText(), text);
-    QVERIFY(cmdNext->isVisible());
+    QCOMPARE(main->focusWidget(), nameBox);
+    QCOMPARE(nameBox->toPlainText(), text);
+    QVERIFY(requestButton->isVisible());
     QVERIFY(!main->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
     DeliverPendingEvents();
     QVERIFY(main->isVisible());
@@ -362,19 +362,19 @@ void TestMainWindow::refusedRequestLeavesTheWindowReady()
 void TestMainWindow::requestShowsPleaseWaitThenTheReading()
 {
     MainWindow* main = OpenMainWindow(200ms);
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-    auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    auto* pleaseWaitNotice = main->findChild<QWidget*>(QStringLiteral("picMessage"));
     // I x 4 + H = 44: the fourteenth degree of Taurus.
-    QTest::keyClicks(txtName, QStringLiteral("iiiih"));
+    QTest::keyClicks(nameBox, QStringLiteral("iiiih"));
 
     Request(main);
-    QVERIFY(!cmdNext->isVisible());
-    QVERIFY(picMessage->isVisible());
-    QCOMPARE(picMessage->findChild<QLabel*>(QStringLiteral("pi"))->text(),
+    QVERIFY(!requestButton->isVisible());
+    QVERIFY(pleaseWaitNotice->isVisible());
+    QCOMPARE(pleaseWaitNotice->findChild<QLabel*>(QStringLiteral("pi"))->text(),
              QStringLiteral("Please Wait"));
     // A notification, which a screen reader speaks as it appears.
-    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(picMessage);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(pleaseWaitNotice);
     QCOMPARE(notice->role(), QAccessible::Notification);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Please Wait"));
     QVERIFY(main->isVisible());
@@ -407,11 +407,11 @@ void TestMainWindow::enterOnTheFocusedButtonRequestsAReading()
     QSignalSpy shown(main, &MainWindow::readingReady);
     QTest::keyClicks(main->findChild<QPlainTextEdit*>(QStringLiteral("txtName")),
                      QStringLiteral("john"));
-    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-    cmdNext->setFocus(Qt::TabFocusReason);
+    auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    requestButton->setFocus(Qt::TabFocusReason);
 
-    QTest::keyClick(cmdNext, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!cmdNext->isVisible());
+    QTest::keyClick(requestButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!requestButton->isVisible());
     QTRY_COMPARE(shown.count(), 1);
 }
 
@@ -419,12 +419,12 @@ void TestMainWindow::secondRequestDuringThePauseIsIgnored()
 {
     MainWindow* main = OpenMainWindow(200ms);
     QSignalSpy shown(main, &MainWindow::readingReady);
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    QTest::keyClicks(txtName, QStringLiteral("iiiih"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(nameBox, QStringLiteral("iiiih"));
     Request(main);
 
     // The File menu item stays available while the button is hidden; the typing goes on too.
-    QTest::keyClicks(txtName, QStringLiteral("john"));
+    QTest::keyClicks(nameBox, QStringLiteral("john"));
     main->findChild<QAction*>(QStringLiteral("mnuNext"))->trigger();
 
     QTRY_VERIFY(VisibleReadingWindow());
@@ -435,7 +435,7 @@ void TestMainWindow::secondRequestDuringThePauseIsIgnored()
     QCOMPARE(ReadingWindows().size(), 1);
     QCOMPARE(VisibleReadingWindow()->findChild<QLabel*>(QStringLiteral("lblNumber"))->text(),
              QStringLiteral("44"));
-    QCOMPARE(txtName->toPlainText(), QStringLiteral("IIIIHJOHN"));
+    QCOMPARE(nameBox->toPlainText(), QStringLiteral("IIIIHJOHN"));
 }
 
 void TestMainWindow::closingDuringThePauseDropsTheReading_data()
@@ -466,10 +466,10 @@ void TestMainWindow::closingDuringThePauseDropsTheReading()
 void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
 {
     MainWindow* main = OpenMainWindow();
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    auto* cmdNext = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-    auto* picMessage = main->findChild<QWidget*>(QStringLiteral("picMessage"));
-    QTest::keyClicks(txtName, QStringLiteral("iiiih"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    auto* pleaseWaitNotice = main->findChild<QWidget*>(QStringLiteral("picMessage"));
+    QTest::keyClicks(nameBox, QStringLiteral("iiiih"));
     Request(main);
     QTRY_VERIFY(VisibleReadingWindow());
     QPointer<ReadingWindow> first = VisibleReadingWindow();
@@ -477,14 +477,14 @@ void TestMainWindow::backRestoresTheWindowAndANewReadingGetsAFreshWindow()
     first->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QTRY_VERIFY(!first);
     QVERIFY(main->isVisible());
-    QVERIFY(cmdNext->isVisible());
-    QVERIFY(!picMessage->isVisible());
-    QCOMPARE(txtName->toPlainText(), QStringLiteral("IIIIH"));
+    QVERIFY(requestButton->isVisible());
+    QVERIFY(!pleaseWaitNotice->isVisible());
+    QCOMPARE(nameBox->toPlainText(), QStringLiteral("IIIIH"));
     QVERIFY(ReadingWindows().isEmpty());
 
     // J + O + H + N = 1 + 6 + 8 + 5 = 20.
-    txtName->clear();
-    QTest::keyClicks(txtName, QStringLiteral("john"));
+    nameBox->clear();
+    QTest::keyClicks(nameBox, QStringLiteral("john"));
     Request(main);
     QTRY_VERIFY(VisibleReadingWindow());
     ReadingWindow* second = VisibleReadingWindow();
@@ -512,8 +512,8 @@ void TestMainWindow::backGivesTheFocusToTheTextBoxBeforeTheReadingGoes()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     MainWindow* main = OpenMainWindow();
-    auto* txtName = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
-    QTest::keyClicks(txtName, QStringLiteral("john"));
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(nameBox, QStringLiteral("john"));
     Request(main);
     QTRY_VERIFY(VisibleReadingWindow());
     QPointer<ReadingWindow> display = VisibleReadingWindow();
@@ -521,15 +521,15 @@ void TestMainWindow::backGivesTheFocusToTheTextBoxBeforeTheReadingGoes()
 
     bool focusedWhenHidden = false;
     auto watcher = std::make_unique<EventWatcher>(display, QEvent::Hide, [&] {
-        focusedWhenHidden = main->isVisible() && main->focusWidget() == txtName;
+        focusedWhenHidden = main->isVisible() && main->focusWidget() == nameBox;
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(!display);
 
     QVERIFY(focusedWhenHidden);
     QTRY_VERIFY(main->isActiveWindow());
-    QCOMPARE(QApplication::focusWidget(), txtName);
-    QCOMPARE(txtName->toPlainText(), QStringLiteral("JOHN"));
+    QCOMPARE(QApplication::focusWidget(), nameBox);
+    QCOMPARE(nameBox->toPlainText(), QStringLiteral("JOHN"));
 }
 
 void TestMainWindow::aboutOpenDuringThePauseHoldsBackTheSwap()

@@ -300,24 +300,24 @@ void TestReadingWindow::fileMenuChoosesBackOrExit()
 void TestReadingWindow::interpretationIsSelectableButReadOnly()
 {
     ReadingWindow* display = OpenReading(44);
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    const QString interpretation = txtDesc->toPlainText();
-    QVERIFY(txtDesc->isReadOnly());
-    QCOMPARE(txtDesc->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    const QString interpretation = interpretationBox->toPlainText();
+    QVERIFY(interpretationBox->isReadOnly());
+    QCOMPARE(interpretationBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-    QWidget* area = txtDesc->viewport();
+    QWidget* area = interpretationBox->viewport();
     QTest::mousePress(area, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(area, QPoint(area->width() - 5, 30));
     QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 5, 30));
-    QVERIFY(txtDesc->textCursor().hasSelection());
-    QTest::keyClick(txtDesc, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(txtDesc->textCursor().selection().toPlainText(), interpretation);
+    QVERIFY(interpretationBox->textCursor().hasSelection());
+    QTest::keyClick(interpretationBox, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(interpretationBox->textCursor().selection().toPlainText(), interpretation);
 
-    QTest::keyClicks(txtDesc, QStringLiteral("xyz"));
-    QTest::keyClick(txtDesc, Qt::Key_Backspace);
-    QTest::keyClick(txtDesc, Qt::Key_Delete);
-    QTest::keyClick(txtDesc, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(txtDesc->toPlainText(), interpretation);
+    QTest::keyClicks(interpretationBox, QStringLiteral("xyz"));
+    QTest::keyClick(interpretationBox, Qt::Key_Backspace);
+    QTest::keyClick(interpretationBox, Qt::Key_Delete);
+    QTest::keyClick(interpretationBox, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(interpretationBox->toPlainText(), interpretation);
 }
 
 void TestReadingWindow::interpretationShowsWholeLines_data()
@@ -338,27 +338,27 @@ void TestReadingWindow::interpretationShowsWholeLines()
     QFETCH(int, scrolledBy);
     QFETCH(bool, endShown);
     ReadingWindow* display = OpenReading(44);
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    QCOMPARE(txtDesc->geometry(), QRect(16, 80, 441, 81));
-    const QString interpretation = txtDesc->toPlainText();
-    txtDesc->setPlainText(QStringList(repeats, interpretation).join(QLatin1Char(' ')));
-    QScrollBar* scrollBar = txtDesc->verticalScrollBar();
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    QCOMPARE(interpretationBox->geometry(), QRect(16, 80, 441, 81));
+    const QString interpretation = interpretationBox->toPlainText();
+    interpretationBox->setPlainText(QStringList(repeats, interpretation).join(QLatin1Char(' ')));
+    QScrollBar* scrollBar = interpretationBox->verticalScrollBar();
     QVERIFY(repeats == 1 || scrollBar->maximum() > 1);
     // Reading 44 once offered one step of scrolling, onto an empty line.
     QCOMPARE(scrollBar->maximum() == 0, repeats == 1);
     QCOMPARE(scrollBar->isEnabled(), repeats > 1);
     scrollBar->setValue(scrolledBy < 0 ? scrollBar->maximum() : scrolledBy);
 
-    const int areaHeight = txtDesc->viewport()->height();
+    const int areaHeight = interpretationBox->viewport()->height();
     QStringList shown;
     bool lastLineShown = false;
-    const QTextBlock block = txtDesc->document()->firstBlock();
+    const QTextBlock block = interpretationBox->document()->firstBlock();
     const QTextLayout* layout = block.layout();
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + line.textStart());
-        const QRect box(txtDesc->cursorRect(cursor).topLeft(),
+        const QRect box(interpretationBox->cursorRect(cursor).topLeft(),
                         QSize(1, static_cast<int>(line.height())));
         const int rowsInView = qMin(box.bottom(), areaHeight - 1) - qMax(box.top(), 0) + 1;
         // A single row at a line's edge is the empty space between lines, no part of the text.
@@ -413,17 +413,17 @@ void TestReadingWindow::interpretationCaretFollowsTheKeys()
     const QString elsewhere = QStringLiteral("copied in another program");
     QGuiApplication::clipboard()->setText(elsewhere);
     ReadingWindow* display = OpenReading(20); // "Kindness in hard times ..."
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    txtDesc->setFocus(Qt::TabFocusReason);
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    interpretationBox->setFocus(Qt::TabFocusReason);
     // The caret is drawn, and a screen reader told where it stands.
-    QVERIFY(txtDesc->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    QSignalSpy moved(txtDesc, &QPlainTextEdit::cursorPositionChanged);
+    QVERIFY(interpretationBox->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QSignalSpy moved(interpretationBox, &QPlainTextEdit::cursorPositionChanged);
 
     for (int i = 0; i < keys.count(); ++i) {
-        QTest::keyClick(txtDesc, keys[i].key(), keys[i].keyboardModifiers());
+        QTest::keyClick(interpretationBox, keys[i].key(), keys[i].keyboardModifiers());
     }
 
-    const QTextCursor caret = txtDesc->textCursor();
+    const QTextCursor caret = interpretationBox->textCursor();
     const QTextLayout* layout = caret.block().layout();
     const QTextLine caretLine = layout->lineForTextPosition(caret.positionInBlock());
     QCOMPARE(caretLine.lineNumber(), line);
@@ -473,13 +473,14 @@ void TestReadingWindow::interpretationBoxHasCleanEdges()
 {
     QFETCH(int, repeats);
     ReadingWindow* display = OpenReading(44);
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    txtDesc->setPlainText(QStringList(repeats, txtDesc->toPlainText()).join(QLatin1Char(' ')));
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    interpretationBox->setPlainText(
+        QStringList(repeats, interpretationBox->toPlainText()).join(QLatin1Char(' ')));
     const QImage picture = display->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
-    const QRect box(txtDesc->mapTo(display, QPoint(0, 0)), txtDesc->size());
-    const QRect bar(txtDesc->verticalScrollBar()->mapTo(display, QPoint(0, 0)),
-                    txtDesc->verticalScrollBar()->size());
+    const QRect box(interpretationBox->mapTo(display, QPoint(0, 0)), interpretationBox->size());
+    const QRect bar(interpretationBox->verticalScrollBar()->mapTo(display, QPoint(0, 0)),
+                    interpretationBox->verticalScrollBar()->size());
     auto device = [ratio](int x, int y) { return QPoint(qRound(x * ratio), qRound(y * ratio)); };
 
     // From the dark frame around, through the white margin left of the text, out again: one
@@ -489,7 +490,7 @@ void TestReadingWindow::interpretationBoxHasCleanEdges()
         LightDarkChanges(picture, device(margin, box.top() - 2), device(margin, box.bottom() + 2)),
         2);
     // Along the empty row above the text, from the frame to the scroll bar.
-    const int aboveText = box.top() + txtDesc->frameWidth();
+    const int aboveText = box.top() + interpretationBox->frameWidth();
     QCOMPARE(LightDarkChanges(picture, device(box.left() - 2, aboveText),
                               device(bar.left() - 1, aboveText)),
              1);
@@ -516,16 +517,18 @@ void TestReadingWindow::scrolledInterpretationShowsNothingOfTheLineAbove()
 {
     QFETCH(int, scrolledBy);
     ReadingWindow* display = OpenReading(44);
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    txtDesc->setPlainText(QStringList(3, txtDesc->toPlainText()).join(QLatin1Char(' ')));
-    QScrollBar* scrollBar = txtDesc->verticalScrollBar();
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    interpretationBox->setPlainText(
+        QStringList(3, interpretationBox->toPlainText()).join(QLatin1Char(' ')));
+    QScrollBar* scrollBar = interpretationBox->verticalScrollBar();
     scrollBar->setValue(scrolledBy < 0 ? scrollBar->maximum() : scrolledBy);
 
-    const QImage area = txtDesc->viewport()->grab().toImage();
+    const QImage area = interpretationBox->viewport()->grab().toImage();
     const qreal ratio = area.devicePixelRatio();
-    const int firstLineTop = txtDesc->cursorRect(txtDesc->cursorForPosition(QPoint(4, 2))).top();
+    const int firstLineTop =
+        interpretationBox->cursorRect(interpretationBox->cursorForPosition(QPoint(4, 2))).top();
     QVERIFY(firstLineTop >= 1);
-    const QRgb base = txtDesc->palette().color(QPalette::Base).rgb();
+    const QRgb base = interpretationBox->palette().color(QPalette::Base).rgb();
     // Every device row wholly above the first line shown is empty.
     const int emptyRows = static_cast<int>(std::floor(firstLineTop * ratio));
     for (int y = 0; y < emptyRows; ++y) {
@@ -550,9 +553,10 @@ void TestReadingWindow::interpretationScrollHandleStandsOut()
 {
     QFETCH(QColor, window);
     ReadingWindow* display = OpenReading(44);
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    txtDesc->setPlainText(QStringList(3, txtDesc->toPlainText()).join(QLatin1Char(' ')));
-    QScrollBar* bar = txtDesc->verticalScrollBar();
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    interpretationBox->setPlainText(
+        QStringList(3, interpretationBox->toPlainText()).join(QLatin1Char(' ')));
+    QScrollBar* bar = interpretationBox->verticalScrollBar();
     QPalette colours = bar->palette();
     colours.setColor(QPalette::Window, window);
     colours.setColor(QPalette::Button, window);
@@ -601,14 +605,14 @@ void TestReadingWindow::interpretationNeverReachesTheClipboard()
     QGuiApplication::clipboard()->setText(elsewhere);
 
     ReadingWindow* display = OpenReading(44);
-    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
-    QWidget* area = txtDesc->viewport();
+    auto* interpretationBox = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    QWidget* area = interpretationBox->viewport();
     QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(20, 8));
     QTest::mousePress(area, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(area, QPoint(area->width() - 5, 30));
     QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 5, 30));
-    QVERIFY(txtDesc->textCursor().hasSelection());
-    QTest::keyClick(txtDesc, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(interpretationBox->textCursor().hasSelection());
+    QTest::keyClick(interpretationBox, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     DeliverPendingEvents();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), elsewhere);

@@ -43,12 +43,12 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
     SetUpFixedWindow(this, "frmAbout", 6015, 4095, Colours::Black,
                      Qt::Dialog | kTitleAndCloseButton);
 
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
-    picIcon->move(Twips{150, 150, 0, 0}.pixels().topLeft());
-    picIcon->adjustSize();
-    picIcon->setAccessibleName(QStringLiteral("Zodara icon"));
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->move(Twips{150, 150, 0, 0}.pixels().topLeft());
+    icon->adjustSize();
+    icon->setAccessibleName(QStringLiteral("Zodara icon"));
 
     AddLabel(this, "Label2", {780, 285, 4170, 240}, kWindowCaption,
              {ProgramFont(9.75, Bold), Colours::White, Qt::AlignLeft | Qt::AlignTop, false,
@@ -68,13 +68,13 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner)
     SetColours(rule, {{QPalette::Window, Colours::White}});
     rule->setAutoFillBackground(true);
 
-    QPushButton* cmdOK = AddButton(this, "cmdOK", {4680, 3615, 1260, 345}, QStringLiteral("&OK"),
-                                   {ProgramFont(8.25, Bold), Colours::Silver});
+    QPushButton* okButton = AddButton(this, "cmdOK", {4680, 3615, 1260, 345}, QStringLiteral("&OK"),
+                                      {ProgramFont(8.25, Bold), Colours::Silver});
     // Default and cancel button at once: Enter and Esc both close the window. It is drawn as the
     // dialog's default button too, the mark a desktop gives the button that Enter presses.
-    MakeDefaultAndCancelButton(cmdOK);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    cmdOK->setFocus();
+    MakeDefaultAndCancelButton(okButton);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFocus();
     KeepOutOfTaskbar(this);
 }

@@ -87,15 +87,14 @@ ExitScreen::ExitScreen(const RandomSource& random)
     // A plain widget would be announced as a filler, without its title.
     ExposeAs(this, QAccessible::Window);
 
-    auto* picExitScreenIcon = new QLabel(this);
-    picExitScreenIcon->setObjectName(QStringLiteral("picExitScreenIcon"));
-    picExitScreenIcon->setGeometry(Twips{360, 120, 540, 540}.pixels());
-    picExitScreenIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picExitScreenIcon->setFocusPolicy(Qt::StrongFocus);
-    picExitScreenIcon->setAccessibleName(QStringLiteral("Zodara icon"));
-    QLabel* lblExitScreenCaption =
-        AddLabel(this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
-                 {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picExitScreenIcon"));
+    icon->setGeometry(Twips{360, 120, 540, 540}.pixels());
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    icon->setFocusPolicy(Qt::StrongFocus);
+    icon->setAccessibleName(QStringLiteral("Zodara icon"));
+    QLabel* title = AddLabel(this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
+                             {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
     QLabel* appealLabel =
         AddLabel(this, "Label2", {120, 840, 6975, 1095}, {},
                  {ProgramFont(9.75, Bold), Colours::Black, Qt::AlignLeft | Qt::AlignTop, true});
@@ -112,10 +111,10 @@ ExitScreen::ExitScreen(const RandomSource& random)
     connect(visitCommunitySiteButton_, &QPushButton::clicked, this,
             [] { OpenWebPage(PageKey::HomePage); });
 
-    QPushButton* cmdClose =
+    QPushButton* exitButton =
         AddButton(this, "cmdClose", {6000, 2760, 1245, 375}, QStringLiteral("E&xit"),
                   DesktopButton(ProgramFont(8.25, Plain, FontFace::MsSansSerif)));
-    connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::endRequested);
+    connect(exitButton, &QPushButton::clicked, this, &ExitScreen::endRequested);
 
     BuildReferralBox();
 
@@ -130,19 +129,19 @@ ExitScreen::ExitScreen(const RandomSource& random)
              false, LabelSize::FitsText},
             PageKey::Quellora);
 
-    setTabOrder(cmdClose, visitCommunitySiteButton_);
-    setTabOrder(visitCommunitySiteButton_, picExitScreenIcon);
-    setTabOrder(picExitScreenIcon, txtName_);
+    setTabOrder(exitButton, visitCommunitySiteButton_);
+    setTabOrder(visitCommunitySiteButton_, icon);
+    setTabOrder(icon, nameBox_);
 
-    lblExitScreenCaption->setText(kWindowCaption);
-    lblExitScreenCaption->adjustSize();
-    picExitScreenIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    title->setText(kWindowCaption);
+    title->adjustSize();
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
     const int appeal = static_cast<int>(static_cast<double>(random()) * 4);
     appealLabel->setText(SupportTexts().at(appeal));
     // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
     // screen is for, and a screen reader passes over the labels of a window that opens.
-    cmdClose->setAccessibleDescription(appealLabel->text());
-    cmdClose->setFocus();
+    exitButton->setAccessibleDescription(appealLabel->text());
+    exitButton->setFocus();
 }
 
 void ExitScreen::BuildReferralBox()
@@ -169,51 +168,51 @@ void ExitScreen::BuildReferralBox()
         holdPlaceholder(box, placeholder);
         return box;
     };
-    txtName_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
-    txtEmail_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder);
-    txtFriendName_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
-    txtFriendEmail_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
+    nameBox_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
+    emailBox_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder);
+    friendNameBox_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
+    friendEmailBox_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
 
-    QPushButton* cmdSubmit =
+    QPushButton* submitButton =
         AddButton(referralFrame, "cmdSubmit", {1920, 1080, 3375, 285},
                   QStringLiteral("Refer A Friend &Now"), DesktopButton(ProgramFont(8.25, Bold)));
-    connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
+    connect(submitButton, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
     // Alt+N presses the button without taking the focus from the box being typed in. A click
     // takes it first, so that box gets its placeholder back before the checks run, and the
     // focus comes back to the button after a refusal; the keys do the same as the click.
-    connect(cmdSubmit, &QPushButton::pressed, cmdSubmit,
-            [cmdSubmit] { cmdSubmit->setFocus(Qt::ShortcutFocusReason); });
+    connect(submitButton, &QPushButton::pressed, submitButton,
+            [submitButton] { submitButton->setFocus(Qt::ShortcutFocusReason); });
 
     // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
     // is part of the message that is sent.
-    txtMessage_ = new MultiLineTextBox(referralFrame);
-    txtMessage_->setText(QStringLiteral("Your Message\n"));
-    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
-    txtMessage_->setTabChangesFocus(true);
-    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ShowStandardScrollBars(txtMessage_);
-    holdPlaceholder(txtMessage_, kMessagePlaceholder);
+    messageBox_ = new MultiLineTextBox(referralFrame);
+    messageBox_->setText(QStringLiteral("Your Message\n"));
+    messageBox_->setObjectName(QStringLiteral("txtMessage"));
+    messageBox_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
+    messageBox_->setTabChangesFocus(true);
+    messageBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ShowStandardScrollBars(messageBox_);
+    holdPlaceholder(messageBox_, kMessagePlaceholder);
 
-    setTabOrder(txtName_, cmdSubmit);
-    setTabOrder(cmdSubmit, txtEmail_);
-    setTabOrder(txtEmail_, txtFriendEmail_);
-    setTabOrder(txtFriendEmail_, txtFriendName_);
-    setTabOrder(txtFriendName_, txtMessage_);
+    setTabOrder(nameBox_, submitButton);
+    setTabOrder(submitButton, emailBox_);
+    setTabOrder(emailBox_, friendEmailBox_);
+    setTabOrder(friendEmailBox_, friendNameBox_);
+    setTabOrder(friendNameBox_, messageBox_);
 }
 
 QString ExitScreen::TextOf(QObject* box) const
 {
-    if (box == txtMessage_) {
-        return txtMessage_->text();
+    if (box == messageBox_) {
+        return messageBox_->text();
     }
     return static_cast<QLineEdit*>(box)->text();
 }
 
 void ExitScreen::SetTextOf(QObject* box, const QString& text)
 {
-    if (box == txtMessage_) {
-        txtMessage_->setText(text);
+    if (box == messageBox_) {
+        messageBox_->setText(text);
     } else {
         static_cast<QLineEdit*>(box)->setText(text);
     }
@@ -247,7 +246,7 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
         ClearPlaceholder();
-        if ((watched == txtEmail_ || watched == txtFriendEmail_)
+        if ((watched == emailBox_ || watched == friendEmailBox_)
             && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
             MessageBoxes::Error(this, kNoSpaceInEmail);
             static_cast<QWidget*>(watched)->setFocus();
@@ -272,9 +271,9 @@ void ExitScreen::ClearPlaceholder()
 
 TellAFriend::Referral ExitScreen::EnteredReferral() const
 {
-    return {TrimSpaces(TextOf(txtName_)), TrimSpaces(TextOf(txtEmail_)),
-            TrimSpaces(TextOf(txtMessage_)), TrimSpaces(TextOf(txtFriendName_)),
-            TrimSpaces(TextOf(txtFriendEmail_))};
+    return {TrimSpaces(TextOf(nameBox_)), TrimSpaces(TextOf(emailBox_)),
+            TrimSpaces(TextOf(messageBox_)), TrimSpaces(TextOf(friendNameBox_)),
+            TrimSpaces(TextOf(friendEmailBox_))};
 }
 
 void ExitScreen::SubmitReferral()

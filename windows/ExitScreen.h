@@ -39,11 +39,11 @@ private:
     void SetTextOf(QObject* box, const QString& text);
 
     QPushButton* visitCommunitySiteButton_ = nullptr;
-    QLineEdit* txtName_ = nullptr;
-    QLineEdit* txtEmail_ = nullptr;
-    QLineEdit* txtFriendName_ = nullptr;
-    QLineEdit* txtFriendEmail_ = nullptr;
-    MultiLineTextBox* txtMessage_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QLineEdit* emailBox_ = nullptr;
+    QLineEdit* friendNameBox_ = nullptr;
+    QLineEdit* friendEmailBox_ = nullptr;
+    MultiLineTextBox* messageBox_ = nullptr;
     // The box that has just taken the focus, its placeholder still to be cleared.
     QPointer<QWidget> placeholderToClear_;
 };

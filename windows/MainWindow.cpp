@@ -34,6 +34,8 @@ const QString kRequestCaption = QStringLiteral("Find My &Zodara Reading");
 const QString kEmptyText = QStringLiteral("Please Enter Your Problem or Name !");
 const QString kNoCapitals =
     QStringLiteral("Please Enter Your Problem or Name in Capital Letters !");
+// The update item has U as its access key here (C in the reading window).
+const HelpMenuDifferences kHelpMenu{"Check for Software &Update", "mnuHelp1", "mnuHelp2"};
 
 // One of the four red dots of the "Please Wait" notice.
 class FilledCircle final : public QWidget {
@@ -74,37 +76,37 @@ MainWindow::MainWindow(RandomSource random, std::chrono::milliseconds pleaseWait
                               {ProgramFont(8.25, Bold | Underlined), Colours::White,
                                Qt::AlignLeft | Qt::AlignTop, false, LabelSize::FitsText});
 
-    txtName_ = new NameBox(content);
-    txtName_->setObjectName(QStringLiteral("txtName"));
-    txtName_->setGeometry(Twips{473, 1440, 5625, 585}.pixels());
-    txtName_->setFont(ProgramFont(8.25));
-    SetColours(txtName_, {{QPalette::Base, Colours::LightGrey}, {QPalette::Text, Colours::Black}});
-    prompt->setBuddy(txtName_);
-    txtName_->setAccessibleName(kPrompt);
+    nameBox_ = new NameBox(content);
+    nameBox_->setObjectName(QStringLiteral("txtName"));
+    nameBox_->setGeometry(Twips{473, 1440, 5625, 585}.pixels());
+    nameBox_->setFont(ProgramFont(8.25));
+    SetColours(nameBox_, {{QPalette::Base, Colours::LightGrey}, {QPalette::Text, Colours::Black}});
+    prompt->setBuddy(nameBox_);
+    nameBox_->setAccessibleName(kPrompt);
 
-    picMessage_ = new QFrame(content);
-    picMessage_->setObjectName(QStringLiteral("picMessage"));
-    picMessage_->setGeometry(Twips{1800, 2040, 3015, 495}.pixels());
-    picMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picMessage_->setAutoFillBackground(true);
+    pleaseWaitNotice_ = new QFrame(content);
+    pleaseWaitNotice_->setObjectName(QStringLiteral("picMessage"));
+    pleaseWaitNotice_->setGeometry(Twips{1800, 2040, 3015, 495}.pixels());
+    pleaseWaitNotice_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pleaseWaitNotice_->setAutoFillBackground(true);
     // A screen reader speaks a notice as it appears; otherwise the pause would pass in silence.
-    ExposeAs(picMessage_, QAccessible::Notification);
-    picMessage_->setAccessibleName(kPleaseWait);
-    AddLabel(picMessage_, "pi", {120, 120, 1545, 270}, kPleaseWait,
+    ExposeAs(pleaseWaitNotice_, QAccessible::Notification);
+    pleaseWaitNotice_->setAccessibleName(kPleaseWait);
+    AddLabel(pleaseWaitNotice_, "pi", {120, 120, 1545, 270}, kPleaseWait,
              {ProgramFont(12, Bold), Colours::Red, Qt::AlignLeft | Qt::AlignTop, false,
               LabelSize::FitsText});
     int circleLeft = 1800;
     for (const char* name : {"shp1", "shp2", "shp3", "shp4"}) {
-        auto* circle = new FilledCircle(picMessage_);
+        auto* circle = new FilledCircle(pleaseWaitNotice_);
         circle->setObjectName(QLatin1String(name));
         circle->setGeometry(Twips{circleLeft, 240, 135, 135}.pixels());
         circleLeft += 320;
     }
-    picMessage_->hide();
+    pleaseWaitNotice_->hide();
 
-    cmdNext_ = AddButton(content, "cmdNext", {525, 2640, 5625, 495}, kRequestCaption,
-                         {ProgramFont(8.25, Bold), Colours::Silver});
-    connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::RequestReading);
+    requestButton_ = AddButton(content, "cmdNext", {525, 2640, 5625, 495}, kRequestCaption,
+                               {ProgramFont(8.25, Bold), Colours::Silver});
+    connect(requestButton_, &QPushButton::clicked, this, &MainWindow::RequestReading);
 
     // A timer rather than a waiting loop: the windows keep painting and taking input, the CPU
     // stays idle, and the reading is dropped with the window. A precise timer: a coarse one
@@ -119,16 +121,16 @@ MainWindow::MainWindow(RandomSource random, std::chrono::milliseconds pleaseWait
     QGroupBox* footer = AddFrame(client, "Frame5", {20, 3840, 6540, 780}, Colours::Black);
     const FooterBanners footerBanners =
         AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
-    CoBrand_Randomize(footerBanners, random_);
+    ChooseFrontFooterBanner(footerBanners, random_);
 
     BuildMenus();
     // The text box comes first in the tab order and has the focus when the window opens; the
     // links follow the button, top to bottom.
-    setTabOrder(txtName_, cmdNext_);
-    setTabOrder(cmdNext_, headerBanner);
+    setTabOrder(nameBox_, requestButton_);
+    setTabOrder(requestButton_, headerBanner);
     setTabOrder(headerBanner, footerBanners.fullBrand);
     setTabOrder(footerBanners.fullBrand, footerBanners.coBrand);
-    txtName_->setFocus();
+    nameBox_->setFocus();
 }
 
 void MainWindow::BuildMenus()
@@ -139,8 +141,7 @@ void MainWindow::BuildMenus()
         ->setObjectName(QStringLiteral("mnuNext"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
-    AddHelpAndDonateMenus(menuBar(), {"Check for Software &Update", "mnuHelp1", "mnuHelp2"},
-                          [this] { OpenAbout(); });
+    AddHelpAndDonateMenus(menuBar(), kHelpMenu, [this] { OpenAbout(); });
 }
 
 void MainWindow::OpenAbout()
@@ -154,25 +155,25 @@ void MainWindow::RequestReading()
     if (pleaseWait_->isActive() || !CheckInput()) {
         return;
     }
-    const QString text = txtName_->text();
+    const QString text = nameBox_->text();
     const std::int16_t readingNumber = ComputeReadingNumber(std::u16string_view(
         reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!CheckCapitals(readingNumber)) {
         return;
     }
     readingNumber_ = readingNumber;
-    cmdNext_->hide();
-    picMessage_->show();
+    requestButton_->hide();
+    pleaseWaitNotice_->show();
     pleaseWait_->start();
 }
 
 bool MainWindow::CheckInput()
 {
-    if (!txtName_->text().isEmpty()) {
+    if (!nameBox_->text().isEmpty()) {
         return true;
     }
     MessageBoxes::Information(this, kEmptyText);
-    txtName_->setFocus();
+    nameBox_->setFocus();
     return false;
 }
 
@@ -183,7 +184,7 @@ bool MainWindow::CheckCapitals(std::int16_t readingNumber)
         return true;
     }
     MessageBoxes::Information(this, kNoCapitals);
-    txtName_->setFocus();
+    nameBox_->setFocus();
     return false;
 }
 
@@ -201,12 +202,12 @@ void MainWindow::EndPause()
 
 void MainWindow::ReturnFromReading()
 {
-    cmdNext_->show();
-    picMessage_->hide();
+    requestButton_->show();
+    pleaseWaitNotice_->hide();
     show();
     raise();
     activateWindow();
-    txtName_->setFocus();
+    nameBox_->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -52,9 +52,9 @@ private:
     void BuildMenus();
 
     RandomSource random_;
-    NameBox* txtName_ = nullptr;
-    QFrame* picMessage_ = nullptr;
-    QPushButton* cmdNext_ = nullptr;
+    NameBox* nameBox_ = nullptr;
+    QFrame* pleaseWaitNotice_ = nullptr;
+    QPushButton* requestButton_ = nullptr;
     // Runs while "Please Wait" shows.
     QTimer* pleaseWait_ = nullptr;
     // Fixed when the request is made: typing during the pause does not change the reading.

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The update item has C as its access key here (U in the main window).
+const HelpMenuDifferences kHelpMenu{"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"};
+
 QString FromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -100,48 +103,48 @@ ReadingWindow::ReadingWindow()
     // The system's menu-text colour, black in the standard colour scheme.
     QGroupBox* symbol = AddFrame(reading, "Frame3", {240, 360, 7095, 1575}, Colours::Black,
                                  QStringLiteral("Sabian Symbol"), ProgramFont(8.25, Bold));
-    lblName_ =
+    heading_ =
         AddLabel(symbol, "lblName", {3120, 360, 0, 240}, {}, SilverText(9.75, LabelSize::FitsText));
-    lblSabianSymbolMeaning_ = AddLabel(symbol, "lblSabianSymbolMeaning", {120, 720, 6855, 675}, {},
-                                       SilverText(8.25, LabelSize::Fixed, Qt::AlignHCenter));
+    symbol_ = AddLabel(symbol, "lblSabianSymbolMeaning", {120, 720, 6855, 675}, {},
+                       SilverText(8.25, LabelSize::Fixed, Qt::AlignHCenter));
 
     QGroupBox* details = AddFrame(reading, "Frame4", {240, 2040, 7095, 2655}, Colours::Black);
     AddLabel(details, "Label12", {3165, 240, 765, 195}, QStringLiteral("Number"), WhiteHeading());
-    lblNumber_ = AddLabel(details, "lblNumber", {3045, 600, 0, 195}, {},
-                          SilverText(8.25, LabelSize::FitsText));
+    number_ = AddLabel(details, "lblNumber", {3045, 600, 0, 195}, {},
+                       SilverText(8.25, LabelSize::FitsText));
     ClickableLabel* interpretationHeading =
         AddLabel(details, "Label1", {2850, 960, 1395, 195}, QStringLiteral("Interpretation"),
                  WhiteHeading());
     OpensFullyBrandedPage(interpretationHeading);
-    txtDesc_ = new InterpretationBox(details);
-    txtDesc_->setObjectName(QStringLiteral("txtDesc"));
-    txtDesc_->setGeometry(Twips{240, 1200, 6615, 1215}.pixels());
-    txtDesc_->setFont(ProgramFont(8.25));
-    txtDesc_->setAccessibleName(QStringLiteral("Interpretation"));
+    interpretation_ = new InterpretationBox(details);
+    interpretation_->setObjectName(QStringLiteral("txtDesc"));
+    interpretation_->setGeometry(Twips{240, 1200, 6615, 1215}.pixels());
+    interpretation_->setFont(ProgramFont(8.25));
+    interpretation_->setAccessibleName(QStringLiteral("Interpretation"));
 
     QGroupBox* pictureFrame = AddFrame(reading, "Frame6", {7560, 360, 2415, 4335}, Colours::Black);
-    picSabian_ = new QLabel(pictureFrame);
-    picSabian_->setObjectName(QStringLiteral("picSabian"));
-    picSabian_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picSabian_->setFocusPolicy(Qt::StrongFocus);
+    picture_ = new QLabel(pictureFrame);
+    picture_->setObjectName(QStringLiteral("picSabian"));
+    picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture_->setFocusPolicy(Qt::StrongFocus);
     // Named by what it shows, which each reading draws anew.
-    ExposeAs(picSabian_, QAccessible::Graphic);
-    picSabian_->move(Twips{240, 1080, 0, 0}.pixels().topLeft());
+    ExposeAs(picture_, QAccessible::Graphic);
+    picture_->move(Twips{240, 1080, 0, 0}.pixels().topLeft());
 
     QGroupBox* footer = AddFrame(client, "Frame5", {0, 5640, 10215, 975}, Colours::Black);
     AddFooterBanners(footer, {120, 240, 6585, 615}, Qt::AlignLeft);
-    cmdOK_ = AddButton(footer, "cmdOK", {7440, 280, 1260, 465}, QStringLiteral("&Back"),
-                       {ProgramFont(8.25, Bold), Colours::Silver});
-    cmdExit_ = AddButton(footer, "cmdExit", {8760, 280, 1260, 465}, QStringLiteral("&Exit"),
-                         {ProgramFont(8.25, Bold), Colours::Silver});
-    connect(cmdOK_, &QPushButton::clicked, this, &ReadingWindow::backRequested);
-    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
-    MakeDefaultAndCancelButton(cmdExit_);
+    backButton_ = AddButton(footer, "cmdOK", {7440, 280, 1260, 465}, QStringLiteral("&Back"),
+                            {ProgramFont(8.25, Bold), Colours::Silver});
+    exitButton_ = AddButton(footer, "cmdExit", {8760, 280, 1260, 465}, QStringLiteral("&Exit"),
+                            {ProgramFont(8.25, Bold), Colours::Silver});
+    connect(backButton_, &QPushButton::clicked, this, &ReadingWindow::backRequested);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+    MakeDefaultAndCancelButton(exitButton_);
 
     BuildMenus();
-    setTabOrder(cmdOK_, cmdExit_);
-    setTabOrder(cmdExit_, txtDesc_);
-    setTabOrder(txtDesc_, picSabian_);
+    setTabOrder(backButton_, exitButton_);
+    setTabOrder(exitButton_, interpretation_);
+    setTabOrder(interpretation_, picture_);
 }
 
 void ReadingWindow::BuildMenus()
@@ -152,8 +155,7 @@ void ReadingWindow::BuildMenus()
         ->setObjectName(QStringLiteral("mnuFileBack"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
         ->setObjectName(QStringLiteral("mnuExit"));
-    AddHelpAndDonateMenus(menuBar(), {"&Check for Software Update", "mnuFileSep1", "mnuFileSep2"},
-                          [this] { AboutWindow::Open(this); });
+    AddHelpAndDonateMenus(menuBar(), kHelpMenu, [this] { AboutWindow::Open(this); });
 }
 
 void ReadingWindow::ShowReading(const Reading& reading)
@@ -162,22 +164,22 @@ void ReadingWindow::ShowReading(const Reading& reading)
     const QString number = FromUtf8(NumberText(reading));
     const QString spokenHeading = SpokenHeading(reading);
     const QString spokenNumber = QStringLiteral("Number ") + number;
-    lblName_->setText(FromUtf8(HeadingText(reading)));
+    heading_->setText(FromUtf8(HeadingText(reading)));
     // A sentence of its own: read on with the symbol, it would run into its first words.
-    lblName_->setAccessibleName(spokenHeading + QLatin1Char('.'));
-    lblName_->adjustSize();
-    lblSabianSymbolMeaning_->setText(symbol);
-    lblNumber_->setText(number);
-    lblNumber_->setAccessibleName(spokenNumber);
-    lblNumber_->adjustSize();
+    heading_->setAccessibleName(spokenHeading + QLatin1Char('.'));
+    heading_->adjustSize();
+    symbol_->setText(symbol);
+    number_->setText(number);
+    number_->setAccessibleName(spokenNumber);
+    number_->adjustSize();
     // A screen reader speaks the focused control and its description when the window opens,
     // and passes over short labels: Back, which has the focus then, carries the reading.
-    cmdOK_->setAccessibleDescription(
+    backButton_->setAccessibleDescription(
         QStringLiteral("Zodara Reading: %1. %2 %3.").arg(spokenHeading, symbol, spokenNumber));
-    txtDesc_->setPlainText(FromUtf8(reading.Interpretation));
-    picSabian_->setPixmap(ReadingPicture(reading.PictureIndex, picSabian_->devicePixelRatioF()));
-    picSabian_->adjustSize();
-    picSabian_->setAccessibleName(PictureDescription(reading.PictureIndex));
+    interpretation_->setPlainText(FromUtf8(reading.Interpretation));
+    picture_->setPixmap(ReadingPicture(reading.PictureIndex, picture_->devicePixelRatioF()));
+    picture_->adjustSize();
+    picture_->setAccessibleName(PictureDescription(reading.PictureIndex));
 }
 
 void ReadingWindow::ShowCentred()
@@ -185,7 +187,7 @@ void ReadingWindow::ShowCentred()
     CentreOnScreen(this);
     show();
     activateWindow();
-    cmdOK_->setFocus();
+    backButton_->setFocus();
 }
 
 void ReadingWindow::Discard()

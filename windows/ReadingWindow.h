@@ -41,11 +41,11 @@ protected:
 private:
     void BuildMenus();
 
-    QLabel* lblName_ = nullptr;
-    QLabel* lblSabianSymbolMeaning_ = nullptr;
-    QLabel* lblNumber_ = nullptr;
-    InterpretationBox* txtDesc_ = nullptr;
-    QLabel* picSabian_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* symbol_ = nullptr;
+    QLabel* number_ = nullptr;
+    InterpretationBox* interpretation_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
