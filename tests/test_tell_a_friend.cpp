@@ -9,7 +9,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+using TellAFriend::Box;
 using TellAFriend::Referral;
+
+Q_DECLARE_METATYPE(TellAFriend::Box)
 
 namespace {
 
@@ -72,6 +75,14 @@ private slots:
     void referralAddressParsesBackToTheValues_data();
     void referralAddressParsesBackToTheValues();
 
+    void placeholderRules_data();
+    void placeholderRules();
+    void spaceIsRefusedInEmailBoxesOnly_data();
+    void spaceIsRefusedInEmailBoxesOnly();
+
+    void formRefusesEmails_data();
+    void formRefusesEmails();
+    void formSendsTrimmedValues();
     void submitRefuses_data();
     void submitRefuses();
     void submitSends_data();
@@ -186,6 +197,112 @@ void TestTellAFriend::referralAddressParsesBackToTheValues()
                           QString::fromLatin1(ProductFolderAddress())}));
 }
 
+void TestTellAFriend::placeholderRules_data()
+{
+    // clang-format off
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("onEntering");
+    QTest::addColumn<QString>("onLeaving");
+    QTest::newRow("placeholder goes on entering") << Box::Name << "Your Name" << "" << "Your Name";
+    QTest::newRow("placeholder with spaces around it goes too") << Box::FriendEmail << "  Friend's Email Address " << "" << "  Friend's Email Address ";
+    QTest::newRow("another box's placeholder is a value") << Box::Email << "Your Name" << "Your Name" << "Your Name";
+    QTest::newRow("placeholder in lower case is a value") << Box::FriendName << "friend's name" << "friend's name" << "friend's name";
+    QTest::newRow("empty box gets its placeholder back") << Box::Email << "" << "" << "Your Email Address";
+    QTest::newRow("spaces only: placeholder back") << Box::Message << "   " << "   " << "Your Message";
+    QTest::newRow("message's first text is not its placeholder") << Box::Message << "Your Message\r\n" << "Your Message\r\n" << "Your Message\r\n";
+    QTest::newRow("a tab is a value, left untrimmed") << Box::Name << " \t " << " \t " << " \t ";
+    // clang-format on
+}
+
+void TestTellAFriend::placeholderRules()
+{
+    QFETCH(Box, box);
+    QFETCH(QString, text);
+    QFETCH(QString, onEntering);
+    QFETCH(QString, onLeaving);
+    QCOMPARE(TellAFriend::TextOnEntering(box, text), onEntering);
+    QCOMPARE(TellAFriend::TextOnLeaving(box, text), onLeaving);
+}
+
+void TestTellAFriend::spaceIsRefusedInEmailBoxesOnly_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("space in the e-mail box") << Box::Email << " " << true;
+    QTest::newRow("space in the friend's e-mail box") << Box::FriendEmail << " " << true;
+    QTest::newRow("space in a name box") << Box::FriendName << " " << false;
+    QTest::newRow("space in the message box") << Box::Message << " " << false;
+    QTest::newRow("no-break space") << Box::Email << QStringLiteral(u"\u00A0") << false;
+    QTest::newRow("tab") << Box::Email << "\t" << false;
+}
+
+void TestTellAFriend::spaceIsRefusedInEmailBoxesOnly()
+{
+    QFETCH(Box, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    const auto refusal = TellAFriend::RefuseTyped(box, typed);
+    QCOMPARE(bool(refusal), refused);
+    if (refusal) {
+        QCOMPARE(refusal->box, box);
+        QCOMPARE(refusal->message, QStringLiteral("Email Address Cannot Contain Space"));
+    }
+}
+
+void TestTellAFriend::formRefusesEmails_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<Box>("box");
+
+    const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    QTest::newRow("same address") << "a@b.c" << "a@b.c" << distinct << Box::FriendEmail;
+    QTest::newRow("same address once trimmed") << " a@b.c" << "a@b.c  " << distinct << Box::FriendEmail;
+    QTest::newRow("both empty: distinct comes first") << "" << "" << distinct << Box::FriendEmail;
+    QTest::newRow("both placeholders") << "Your Email Address" << "Friend's Email Address" << proper << Box::Email;
+    QTest::newRow("own address without @") << "ab.c" << "d@e.f" << proper << Box::Email;
+    QTest::newRow("own address without .") << "a@bc" << "d@e.f" << proper << Box::Email;
+    QTest::newRow("friend's address without @") << "a@b.c" << "de.f" << proper << Box::FriendEmail;
+    QTest::newRow("friend's address without .") << "a@b.c" << "d@ef" << proper << Box::FriendEmail;
+    QTest::newRow("both improper: the own one first") << "abc" << "def" << proper << Box::Email;
+    // clang-format on
+}
+
+void TestTellAFriend::formRefusesEmails()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, refusal);
+    QFETCH(Box, box);
+
+    AddressRecorder recorder;
+    const auto refused = TellAFriend::SubmitForm(
+        {QStringLiteral("Ann"), email, QStringLiteral("Hi"), QStringLiteral("Bob"), friendEmail});
+    QVERIFY(refused);
+    QCOMPARE(refused->message, refusal);
+    QCOMPARE(refused->box, box);
+    QVERIFY(recorder.addresses.isEmpty());
+}
+
+void TestTellAFriend::formSendsTrimmedValues()
+{
+    // Addresses that differ only in letter case are distinct; "@" and "." may stand anywhere.
+    AddressRecorder recorder;
+    const Referral entered{QStringLiteral("  Ann Lee "), QStringLiteral(" .A@ "),
+                           QStringLiteral(" Your Message\r\n "), QStringLiteral("Bob "),
+                           QStringLiteral(".a@")};
+    QVERIFY(!TellAFriend::SubmitForm(entered));
+    const Referral trimmed{QStringLiteral("Ann Lee"), QStringLiteral(".A@"),
+                           QStringLiteral("Your Message\r\n"), QStringLiteral("Bob"),
+                           QStringLiteral(".a@")};
+    QCOMPARE(recorder.addresses, QList<QByteArray>{TellAFriend::ReferralAddress(trimmed)});
+}
+
 void TestTellAFriend::submitRefuses_data()
 {
     // clang-format off
@@ -195,6 +312,7 @@ void TestTellAFriend::submitRefuses_data()
     QTest::addColumn<QString>("friendName");
     QTest::addColumn<QString>("friendEmail");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<Box>("box");
 
     const QString name = QStringLiteral("Please Enter Your Name");
     const QString email = QStringLiteral("Please Enter Your Email");
@@ -202,22 +320,24 @@ void TestTellAFriend::submitRefuses_data()
     const QString friendName = QStringLiteral("Please Enter Your Friend's Name");
     const QString friendEmail = QStringLiteral("Please Enter Your Friend's Email");
 
-    QTest::newRow("all placeholders: the name is told first") << "Your Name" << "Your Email Address" << "Your Message" << "Friend's Name" << "Friend's Email Address" << name;
-    QTest::newRow("all empty: the name is told first") << "" << "" << "" << "" << "" << name;
-    QTest::newRow("name placeholder") << "Your Name" << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
-    QTest::newRow("name empty") << "" << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
-    QTest::newRow("e-mail placeholder before message placeholder") << "Ann" << "Your Email Address" << "Your Message" << "Bob" << "d@e.f" << email;
-    QTest::newRow("e-mail empty") << "Ann" << "" << "Hi" << "Bob" << "d@e.f" << email;
-    QTest::newRow("message placeholder before friend's placeholders") << "Ann" << "a@b.c" << "Your Message" << "Friend's Name" << "Friend's Email Address" << message;
-    QTest::newRow("message empty") << "Ann" << "a@b.c" << "" << "Bob" << "d@e.f" << message;
-    QTest::newRow("friend's name placeholder before friend's e-mail") << "Ann" << "a@b.c" << "Hi" << "Friend's Name" << "" << friendName;
-    QTest::newRow("friend's name empty") << "Ann" << "a@b.c" << "Hi" << "" << "d@e.f" << friendName;
-    QTest::newRow("friend's e-mail placeholder") << "Ann" << "a@b.c" << "Hi" << "Bob" << "Friend's Email Address" << friendEmail;
-    QTest::newRow("friend's e-mail empty") << "Ann" << "a@b.c" << "Hi" << "Bob" << "" << friendEmail;
+    QTest::newRow("all placeholders: the name is told first") << "Your Name" << "Your Email Address" << "Your Message" << "Friend's Name" << "Friend's Email Address" << name << Box::Name;
+    QTest::newRow("all empty: the name is told first") << "" << "" << "" << "" << "" << name << Box::Name;
+    QTest::newRow("name placeholder") << "Your Name" << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name << Box::Name;
+    QTest::newRow("name empty") << "" << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name << Box::Name;
+    QTest::newRow("e-mail placeholder before message placeholder") << "Ann" << "Your Email Address" << "Your Message" << "Bob" << "d@e.f" << email << Box::Email;
+    QTest::newRow("e-mail empty") << "Ann" << "" << "Hi" << "Bob" << "d@e.f" << email << Box::Email;
+    QTest::newRow("message placeholder before friend's placeholders") << "Ann" << "a@b.c" << "Your Message" << "Friend's Name" << "Friend's Email Address" << message << Box::Message;
+    QTest::newRow("message empty") << "Ann" << "a@b.c" << "" << "Bob" << "d@e.f" << message << Box::Message;
+    QTest::newRow("friend's name placeholder before friend's e-mail") << "Ann" << "a@b.c" << "Hi" << "Friend's Name" << "" << friendName << Box::FriendName;
+    QTest::newRow("friend's name empty") << "Ann" << "a@b.c" << "Hi" << "" << "d@e.f" << friendName << Box::FriendName;
+    QTest::newRow("friend's e-mail placeholder") << "Ann" << "a@b.c" << "Hi" << "Bob" << "Friend's Email Address" << friendEmail << Box::FriendEmail;
+    QTest::newRow("friend's e-mail empty") << "Ann" << "a@b.c" << "Hi" << "Bob" << "" << friendEmail << Box::FriendEmail;
     // Values that nobody trimmed: the check trims them itself.
-    QTest::newRow("untrimmed name placeholder") << "  Your Name " << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name;
-    QTest::newRow("untrimmed message placeholder") << "Ann" << "a@b.c" << " Your Message  " << "Bob" << "d@e.f" << message;
-    QTest::newRow("friend's e-mail of spaces only") << "Ann" << "a@b.c" << "Hi" << "Bob" << "   " << friendEmail;
+    QTest::newRow("untrimmed name placeholder") << "  Your Name " << "a@b.c" << "Hi" << "Bob" << "d@e.f" << name << Box::Name;
+    QTest::newRow("untrimmed message placeholder") << "Ann" << "a@b.c" << " Your Message  " << "Bob" << "d@e.f" << message << Box::Message;
+    QTest::newRow("friend's e-mail of spaces only") << "Ann" << "a@b.c" << "Hi" << "Bob" << "   " << friendEmail << Box::FriendEmail;
+    QTest::newRow("a missing value is told before one too long") << QString(51, 'n') << "a@b.c" << "Hi" << "" << "d@e.f" << friendName << Box::FriendName;
+    QTest::newRow("friend's name too long") << "Ann" << "a@b.c" << "Hi" << QString(51, 'n') << "d@e.f" << "Please Shorten Friend's Name to 50 Characters or Fewer" << Box::FriendName;
     // clang-format on
 }
 
@@ -229,9 +349,14 @@ void TestTellAFriend::submitRefuses()
     QFETCH(QString, friendName);
     QFETCH(QString, friendEmail);
     QFETCH(QString, refusal);
+    QFETCH(Box, box);
 
     AddressRecorder recorder;
-    QCOMPARE(TellAFriend::SubmitReferral({name, email, message, friendName, friendEmail}), refusal);
+    const auto refused =
+        TellAFriend::SubmitReferral({name, email, message, friendName, friendEmail});
+    QVERIFY(refused);
+    QCOMPARE(refused->message, refusal);
+    QCOMPARE(refused->box, box);
     QVERIFY(recorder.addresses.isEmpty());
 }
 
@@ -262,15 +387,15 @@ void TestTellAFriend::submitSends()
     const Referral referral{name, email, message, friendName, friendEmail};
 
     AddressRecorder recorder;
-    QCOMPARE(TellAFriend::SubmitReferral(referral), QString());
+    QVERIFY(!TellAFriend::SubmitReferral(referral));
     QCOMPARE(recorder.addresses, QList<QByteArray>{TellAFriend::ReferralAddress(referral)});
 }
 
 void TestTellAFriend::twoSubmitsOpenTheAddressTwice()
 {
     AddressRecorder recorder;
-    QCOMPARE(TellAFriend::SubmitReferral(ProperReferral()), QString());
-    QCOMPARE(TellAFriend::SubmitReferral(ProperReferral()), QString());
+    QVERIFY(!TellAFriend::SubmitReferral(ProperReferral()));
+    QVERIFY(!TellAFriend::SubmitReferral(ProperReferral()));
     const QByteArray address = TellAFriend::ReferralAddress(ProperReferral());
     QCOMPARE(recorder.addresses, (QList<QByteArray>{address, address}));
 }
@@ -278,10 +403,10 @@ void TestTellAFriend::twoSubmitsOpenTheAddressTwice()
 void TestTellAFriend::eachSubmitSendsTheReferralItIsGiven()
 {
     AddressRecorder recorder;
-    QCOMPARE(TellAFriend::SubmitReferral(ProperReferral()), QString());
+    QVERIFY(!TellAFriend::SubmitReferral(ProperReferral()));
     Referral other = ProperReferral();
     other.FriendName = QStringLiteral("Carol");
-    QCOMPARE(TellAFriend::SubmitReferral(other), QString());
+    QVERIFY(!TellAFriend::SubmitReferral(other));
 
     const QByteArray address = TellAFriend::ReferralAddress(other);
     QVERIFY(address.contains("&taf4=Carol&"));

@@ -38,22 +38,47 @@ constexpr std::size_t kLongestReferralAddress = kFolderLength
 static_assert(4 + kLongestReferralAddress + 9 <= 8190,
               "the referral boxes' limits let the address outgrow one request line");
 
-struct RequiredValue {
+// What the form knows of each box, in the order of Box.
+struct BoxRules {
+    Box box;
     QString Referral::*field;
     const char* placeholder; // the box's name as well
-    const char* message;
+    const char* missingMessage;
     int maxLength;
 };
 
-// The order of the checks is the order in which the user is told what is missing.
-constexpr std::array<RequiredValue, 5> kRequiredValues = {{
-    {&Referral::Name, "Your Name", "Please Enter Your Name", kMaxNameLength},
-    {&Referral::Email, "Your Email Address", "Please Enter Your Email", kMaxEmailLength},
-    {&Referral::Message, "Your Message", "Please Enter Your Message", kMaxMessageLength},
-    {&Referral::FriendName, "Friend's Name", "Please Enter Your Friend's Name", kMaxNameLength},
-    {&Referral::FriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email",
+// The order of the missing-value checks is the order in which the user is told what is missing.
+constexpr std::array<BoxRules, 5> kBoxes = {{
+    {Box::Name, &Referral::Name, "Your Name", "Please Enter Your Name", kMaxNameLength},
+    {Box::Email, &Referral::Email, "Your Email Address", "Please Enter Your Email",
      kMaxEmailLength},
+    {Box::Message, &Referral::Message, "Your Message", "Please Enter Your Message",
+     kMaxMessageLength},
+    {Box::FriendName, &Referral::FriendName, "Friend's Name", "Please Enter Your Friend's Name",
+     kMaxNameLength},
+    {Box::FriendEmail, &Referral::FriendEmail, "Friend's Email Address",
+     "Please Enter Your Friend's Email", kMaxEmailLength},
 }};
+
+const BoxRules& RulesOf(Box box)
+{
+    return kBoxes.at(static_cast<std::size_t>(box));
+}
+
+const QString kNoSpaceInEmail = QStringLiteral("Email Address Cannot Contain Space");
+const QString kDistinctEmails = QStringLiteral("Please Enter Distinct Email Addresses");
+const QString kProperEmail = QStringLiteral("Please Enter Proper Email Address");
+
+bool IsEmailBox(Box box)
+{
+    return box == Box::Email || box == Box::FriendEmail;
+}
+
+// Proper is no more than an "@" and a "." anywhere in the address.
+bool IsProperEmail(const QString& address)
+{
+    return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+}
 
 // A line break goes as CR LF but is one character of the box, and of its limit.
 qsizetype LengthInTheBox(const QString& value)
@@ -61,28 +86,43 @@ qsizetype LengthInTheBox(const QString& value)
     return value.size() - value.count(QLatin1String("\r\n"));
 }
 
-QString MissingValueMessage(const Referral& referral)
+std::optional<Refusal> RefuseEmails(const Referral& referral)
 {
-    for (const RequiredValue& required : kRequiredValues) {
-        // Trimmed here too: a caller that did not trim must not slip a placeholder through.
-        const QString value = TrimSpaces(referral.*required.field);
-        if (value.isEmpty() || value == QLatin1String(required.placeholder)) {
-            return QString::fromLatin1(required.message);
-        }
+    if (referral.FriendEmail == referral.Email) {
+        return Refusal{Box::FriendEmail, kDistinctEmails};
     }
-    return {};
+    if (!IsProperEmail(referral.Email)) {
+        return Refusal{Box::Email, kProperEmail};
+    }
+    if (!IsProperEmail(referral.FriendEmail)) {
+        return Refusal{Box::FriendEmail, kProperEmail};
+    }
+    return std::nullopt;
 }
 
-QString OverLongValueMessage(const Referral& referral)
+std::optional<Refusal> RefuseMissingValue(const Referral& referral)
 {
-    for (const RequiredValue& required : kRequiredValues) {
-        if (LengthInTheBox(referral.*required.field) > required.maxLength) {
-            return QStringLiteral("Please Shorten %1 to %2 Characters or Fewer")
-                .arg(QLatin1String(required.placeholder))
-                .arg(required.maxLength);
+    for (const BoxRules& rules : kBoxes) {
+        // Trimmed here too: a caller that did not trim must not slip a placeholder through.
+        const QString value = TrimSpaces(referral.*rules.field);
+        if (value.isEmpty() || value == QLatin1String(rules.placeholder)) {
+            return Refusal{rules.box, QString::fromLatin1(rules.missingMessage)};
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::optional<Refusal> RefuseOverLongValue(const Referral& referral)
+{
+    for (const BoxRules& rules : kBoxes) {
+        if (LengthInTheBox(referral.*rules.field) > rules.maxLength) {
+            return Refusal{rules.box,
+                           QStringLiteral("Please Shorten %1 to %2 Characters or Fewer")
+                               .arg(QLatin1String(rules.placeholder))
+                               .arg(rules.maxLength)};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -95,17 +135,55 @@ QByteArray ReferralAddress(const Referral& referral)
         + "&taf6=" + ProductFolderAddress().toPercentEncoding();
 }
 
-QString SubmitReferral(const Referral& referral)
+QString Placeholder(Box box)
 {
-    QString refusal = MissingValueMessage(referral);
-    if (refusal.isEmpty()) {
-        refusal = OverLongValueMessage(referral);
+    return QString::fromLatin1(RulesOf(box).placeholder);
+}
+
+QString InitialText(Box box)
+{
+    return box == Box::Message ? Placeholder(box) + QLatin1String("\r\n") : Placeholder(box);
+}
+
+QString TextOnEntering(Box box, const QString& text)
+{
+    return TrimSpaces(text) == Placeholder(box) ? QString() : text;
+}
+
+QString TextOnLeaving(Box box, const QString& text)
+{
+    return TrimSpaces(text).isEmpty() ? Placeholder(box) : text;
+}
+
+std::optional<Refusal> RefuseTyped(Box box, const QString& typed)
+{
+    if (IsEmailBox(box) && typed == QLatin1String(" ")) {
+        return Refusal{box, kNoSpaceInEmail};
     }
-    if (!refusal.isEmpty()) {
+    return std::nullopt;
+}
+
+std::optional<Refusal> SubmitForm(const Referral& entered)
+{
+    const Referral referral{TrimSpaces(entered.Name), TrimSpaces(entered.Email),
+                            TrimSpaces(entered.Message), TrimSpaces(entered.FriendName),
+                            TrimSpaces(entered.FriendEmail)};
+    if (std::optional<Refusal> refusal = RefuseEmails(referral)) {
         return refusal;
     }
-    OpenAddress(ReferralAddress(referral));
-    return {};
+    return SubmitReferral(referral);
+}
+
+std::optional<Refusal> SubmitReferral(const Referral& referral)
+{
+    std::optional<Refusal> refusal = RefuseMissingValue(referral);
+    if (!refusal) {
+        refusal = RefuseOverLongValue(referral);
+    }
+    if (!refusal) {
+        OpenAddress(ReferralAddress(referral));
+    }
+    return refusal;
 }
 
 } // namespace TellAFriend

@@ -8,7 +8,6 @@
 #include "kit/Labels.h"
 #include "kit/MessageBoxes.h"
 #include "kit/ProgramIcon.h"
-#include "web/TextRules.h"
 #include "web/WebPages.h"
 #include "windows/MultiLineTextBox.h"
 
@@ -38,22 +37,10 @@ const QString kFamilyText =
         "fun to use but also very informative. Try them out today and share your experience "
         "with your friends and family. ");
 
-const QString kNamePlaceholder = QStringLiteral("Your Name");
-const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
-const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
-const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
-const QString kMessagePlaceholder = QStringLiteral("Your Message");
+using TellAFriend::Box;
 
-const QString kNoSpaceInEmail = QStringLiteral("Email Address Cannot Contain Space");
-const QString kDistinctEmails = QStringLiteral("Please Enter Distinct Email Addresses");
-const QString kProperEmail = QStringLiteral("Please Enter Proper Email Address");
-
-const char* const kPlaceholderProperty = "zodaraPlaceholder";
-
-bool IsProperEmail(const QString& address)
-{
-    return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
-}
+constexpr Box kReferralBoxes[] = {Box::Name, Box::Email, Box::Message, Box::FriendName,
+                                  Box::FriendEmail};
 
 } // namespace
 
@@ -148,30 +135,29 @@ void ExitScreen::BuildReferralBox()
 {
     QGroupBox* referralFrame = AddFrame(this, "Frame2", {120, 3240, 7065, 1455}, Colours::DarkBlue,
                                         QStringLiteral("Refer A Friend"), ProgramFont(9.75, Bold));
-    // What the four lines and the message box share: their font, and the placeholder that
-    // names them and that the event filter clears and puts back.
+    // What the four lines and the message box share: their font, their name, and the event
+    // filter that keeps the form's placeholder and typing rules.
     const QFont boxFont = ProgramFont(8.25, Plain, FontFace::MsSansSerif);
-    auto holdPlaceholder = [&](QWidget* box, const QString& placeholder) {
-        box->setFont(boxFont);
-        box->setAccessibleName(placeholder);
-        box->setProperty(kPlaceholderProperty, placeholder);
-        box->installEventFilter(this);
-    };
-    auto addLine = [&](const char* name, Twips place, const QString& placeholder) {
-        auto* box = new QLineEdit(referralFrame);
-        ExposeWholeLine(box);
-        box->setText(placeholder);
+    auto setUpBox = [&](QWidget* box, const char* name, Twips place, Box which) {
         box->setObjectName(QLatin1String(name));
         box->setGeometry(place.pixels());
+        box->setFont(boxFont);
+        box->setAccessibleName(TellAFriend::Placeholder(which));
+        box->installEventFilter(this);
+    };
+    auto addLine = [&](const char* name, Twips place, Box which) {
+        auto* box = new QLineEdit(referralFrame);
+        ExposeWholeLine(box);
+        box->setText(TellAFriend::InitialText(which));
         // Whatever is typed or pasted stays whole; the submit refuses what is too long.
         box->setMaxLength(std::numeric_limits<int>::max());
-        holdPlaceholder(box, placeholder);
+        setUpBox(box, name, place, which);
         return box;
     };
-    nameBox_ = addLine("txtName", {85, 360, 3375, 285}, kNamePlaceholder);
-    emailBox_ = addLine("txtEmail", {3600, 360, 3375, 285}, kEmailPlaceholder);
-    friendNameBox_ = addLine("txtFriendName", {85, 720, 3375, 285}, kFriendNamePlaceholder);
-    friendEmailBox_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, kFriendEmailPlaceholder);
+    nameBox_ = addLine("txtName", {85, 360, 3375, 285}, Box::Name);
+    emailBox_ = addLine("txtEmail", {3600, 360, 3375, 285}, Box::Email);
+    friendNameBox_ = addLine("txtFriendName", {85, 720, 3375, 285}, Box::FriendName);
+    friendEmailBox_ = addLine("txtFriendEmail", {3600, 720, 3375, 285}, Box::FriendEmail);
 
     QPushButton* submitButton =
         AddButton(referralFrame, "cmdSubmit", {1920, 1080, 3375, 285},
@@ -186,13 +172,11 @@ void ExitScreen::BuildReferralBox()
     // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
     // is part of the message that is sent.
     messageBox_ = new MultiLineTextBox(referralFrame);
-    messageBox_->setText(QStringLiteral("Your Message\n"));
-    messageBox_->setObjectName(QStringLiteral("txtMessage"));
-    messageBox_->setGeometry(Twips{4800, 3600, 1815, 495}.pixels());
+    messageBox_->setText(TellAFriend::InitialText(Box::Message));
     messageBox_->setTabChangesFocus(true);
     messageBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ShowStandardScrollBars(messageBox_);
-    holdPlaceholder(messageBox_, kMessagePlaceholder);
+    setUpBox(messageBox_, "txtMessage", {4800, 3600, 1815, 495}, Box::Message);
 
     setTabOrder(nameBox_, submitButton);
     setTabOrder(submitButton, emailBox_);
@@ -201,27 +185,57 @@ void ExitScreen::BuildReferralBox()
     setTabOrder(friendNameBox_, messageBox_);
 }
 
-QString ExitScreen::TextOf(QObject* box) const
+QWidget* ExitScreen::Widget(Box box) const
 {
-    if (box == messageBox_) {
-        return messageBox_->text();
+    switch (box) {
+    case Box::Name:
+        return nameBox_;
+    case Box::Email:
+        return emailBox_;
+    case Box::Message:
+        return messageBox_;
+    case Box::FriendName:
+        return friendNameBox_;
+    case Box::FriendEmail:
+        return friendEmailBox_;
     }
-    return static_cast<QLineEdit*>(box)->text();
+    Q_UNREACHABLE();
 }
 
-void ExitScreen::SetTextOf(QObject* box, const QString& text)
+std::optional<Box> ExitScreen::ReferralBoxOf(const QObject* object) const
 {
-    if (box == messageBox_) {
+    for (const Box box : kReferralBoxes) {
+        if (Widget(box) == object) {
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
+QString ExitScreen::TextOf(Box box) const
+{
+    if (box == Box::Message) {
+        return messageBox_->text();
+    }
+    return static_cast<QLineEdit*>(Widget(box))->text();
+}
+
+void ExitScreen::ChangeTextOf(Box box, const QString& text)
+{
+    if (text == TextOf(box)) {
+        return;
+    }
+    if (box == Box::Message) {
         messageBox_->setText(text);
     } else {
-        static_cast<QLineEdit*>(box)->setText(text);
+        static_cast<QLineEdit*>(Widget(box))->setText(text);
     }
 }
 
 bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    const QVariant placeholder = watched->property(kPlaceholderProperty);
-    if (!placeholder.isValid()) {
+    const std::optional<Box> box = ReferralBoxOf(watched);
+    if (!box) {
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -239,18 +253,16 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &ExitScreen::ClearPlaceholder);
             break;
         }
-        if (TrimSpaces(TextOf(watched)).isEmpty()) {
-            SetTextOf(watched, placeholder.toString());
-        }
+        ChangeTextOf(*box, TellAFriend::TextOnLeaving(*box, TextOf(*box)));
         break;
     }
     case QEvent::KeyPress:
         ClearPlaceholder();
-        if ((watched == emailBox_ || watched == friendEmailBox_)
-            && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
-            MessageBoxes::Error(this, kNoSpaceInEmail);
-            static_cast<QWidget*>(watched)->setFocus();
-            return true; // the space is discarded
+        if (const std::optional<TellAFriend::Refusal> refusal =
+                TellAFriend::RefuseTyped(*box, static_cast<QKeyEvent*>(event)->text())) {
+            MessageBoxes::Error(this, refusal->message);
+            Widget(refusal->box)->setFocus();
+            return true; // the key is discarded
         }
         break;
     default:
@@ -261,34 +273,20 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
 
 void ExitScreen::ClearPlaceholder()
 {
-    QWidget* box = placeholderToClear_;
+    const std::optional<Box> box = ReferralBoxOf(placeholderToClear_);
     placeholderToClear_.clear();
-    if (box && box->hasFocus()
-        && TrimSpaces(TextOf(box)) == box->property(kPlaceholderProperty).toString()) {
-        SetTextOf(box, {});
+    if (box && Widget(*box)->hasFocus()) {
+        ChangeTextOf(*box, TellAFriend::TextOnEntering(*box, TextOf(*box)));
     }
-}
-
-TellAFriend::Referral ExitScreen::EnteredReferral() const
-{
-    return {TrimSpaces(TextOf(nameBox_)), TrimSpaces(TextOf(emailBox_)),
-            TrimSpaces(TextOf(messageBox_)), TrimSpaces(TextOf(friendNameBox_)),
-            TrimSpaces(TextOf(friendEmailBox_))};
 }
 
 void ExitScreen::SubmitReferral()
 {
-    const TellAFriend::Referral referral = EnteredReferral();
-    QString refusal;
-    if (referral.FriendEmail == referral.Email) {
-        refusal = kDistinctEmails;
-    } else if (!IsProperEmail(referral.Email) || !IsProperEmail(referral.FriendEmail)) {
-        refusal = kProperEmail;
-    } else {
-        refusal = TellAFriend::SubmitReferral(referral);
-    }
-    if (!refusal.isEmpty()) {
-        MessageBoxes::Error(this, refusal);
+    const std::optional<TellAFriend::Refusal> refusal =
+        TellAFriend::SubmitForm({TextOf(Box::Name), TextOf(Box::Email), TextOf(Box::Message),
+                                 TextOf(Box::FriendName), TextOf(Box::FriendEmail)});
+    if (refusal) {
+        MessageBoxes::Error(this, refusal->message);
     }
 }
 

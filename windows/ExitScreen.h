@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QLineEdit;
 class MultiLineTextBox;
 class QPushButton;
@@ -34,9 +36,11 @@ private:
     void BuildReferralBox();
     void ClearPlaceholder();
     void SubmitReferral();
-    TellAFriend::Referral EnteredReferral() const;
-    QString TextOf(QObject* box) const;
-    void SetTextOf(QObject* box, const QString& text);
+    QWidget* Widget(TellAFriend::Box box) const;
+    std::optional<TellAFriend::Box> ReferralBoxOf(const QObject* object) const;
+    QString TextOf(TellAFriend::Box box) const;
+    // Sets the box's text only where it differs, so that its caret and undo steps stay.
+    void ChangeTextOf(TellAFriend::Box box, const QString& text);
 
     QPushButton* visitCommunitySiteButton_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
