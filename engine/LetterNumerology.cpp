@@ -4,16 +4,6 @@ namespace {
 
 constexpr int kDegreesInZodiac = 360;
 
-std::u16string_view TrimSpaces(std::u16string_view text)
-{
-    const auto first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(u' ');
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 int LetterValue(char16_t c)
@@ -28,7 +18,7 @@ std::int16_t ComputeReadingNumber(std::u16string_view text)
 {
     // Even 2^32 code units of letter I, more than any text box holds, sum far below 2^64.
     std::uint64_t sum = 0;
-    for (const char16_t c : TrimSpaces(text)) {
+    for (const char16_t c : text) {
         sum += static_cast<std::uint64_t>(LetterValue(c));
     }
     if (sum == 0) {
