@@ -16,3 +16,13 @@ RandomSource ClockSeededRandomSource()
         return static_cast<float>((*engine)() >> 8) * 0x1.0p-24f;
     };
 }
+
+double ScaledDraw(float draw, int factor)
+{
+    return static_cast<double>(draw) * factor;
+}
+
+int DrawIndex(float draw, int count)
+{
+    return static_cast<int>(ScaledDraw(draw, count));
+}

@@ -10,3 +10,11 @@ using RandomSource = std::function<float()>;
 // Draws from a generator seeded from the clock, so that they differ from run to run. Copies
 // share the generator and so go on with one sequence.
 RandomSource ClockSeededRandomSource();
+
+// A draw times a whole number from 1 to 64, worked out exactly: in double the product of a
+// single-precision draw and so small a number needs no rounding, where in single precision a
+// draw just below 1 times 8 could round up to 8, or a product round onto a half.
+double ScaledDraw(float draw, int factor);
+
+// Which of count equal parts of [0, 1) a draw falls in: 0 to count - 1, each as likely.
+int DrawIndex(float draw, int count);

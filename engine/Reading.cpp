@@ -12,12 +12,6 @@ int DegreeWithinSign(int number)
     return remainder == 0 ? SymbolTable::kDegreesPerSign : remainder;
 }
 
-int PictureIndexOfDraw(float draw)
-{
-    // In double, so that a draw just below 1 cannot round up to picture 9.
-    return static_cast<int>(static_cast<double>(draw) * kPictureCount) + 1;
-}
-
 } // namespace
 
 Reading MakeReading(std::int16_t number, const RandomSource& random)
@@ -29,7 +23,7 @@ Reading MakeReading(std::int16_t number, const RandomSource& random)
     reading.Sign = std::string(record.Sign);
     reading.Symbol = std::string(record.Symbol);
     reading.Interpretation = std::string(record.Interpretation);
-    reading.PictureIndex = PictureIndexOfDraw(random());
+    reading.PictureIndex = DrawIndex(random(), kPictureCount) + 1;
     return reading;
 }
 

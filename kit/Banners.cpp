@@ -65,10 +65,9 @@ void OpensFullyBrandedPage(ClickableLabel* label)
 
 int CoBrandNumber(float draw)
 {
-    // Exact in double for every draw, so only a true half is rounded to even; in float the
-    // product could itself round onto a half. The program keeps the default rounding mode, in
-    // which nearbyint rounds halves to even.
-    return static_cast<int>(std::nearbyint(static_cast<double>(draw) * 6.0 + 1.0));
+    // Exact for every draw, so only a true half is rounded to even. The program keeps the default
+    // rounding mode, in which nearbyint rounds halves to even.
+    return static_cast<int>(std::nearbyint(ScaledDraw(draw, 6) + 1.0));
 }
 
 void ChooseFrontFooterBanner(const FooterBanners& banners, const RandomSource& random)

@@ -123,8 +123,8 @@ ExitScreen::ExitScreen(const RandomSource& random)
     title->setText(kWindowCaption);
     title->adjustSize();
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
-    const int appeal = static_cast<int>(static_cast<double>(random()) * 4);
-    appealLabel->setText(SupportTexts().at(appeal));
+    appealLabel->setText(
+        SupportTexts().at(DrawIndex(random(), static_cast<int>(SupportTexts().size()))));
     // Read out with Exit, which has the focus when the screen comes up: the appeal is what the
     // screen is for, and a screen reader passes over the labels of a window that opens.
     exitButton->setAccessibleDescription(appealLabel->text());
