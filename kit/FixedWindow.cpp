@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QScreen>
 
+// The version is the project's own, as the build names it.
+const QString kWindowCaption = QStringLiteral("Zodara v" ZODARA_VERSION);
+
 namespace {
 
 void NameWindow(QWidget* window, const char* name, Qt::WindowFlags flags)

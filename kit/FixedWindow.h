@@ -9,7 +9,8 @@ class QWidget;
 // The frame and place of the program's windows: the caption, a title bar with a close button
 // only, a size that cannot change, and the middle of the screen.
 
-inline const QString kWindowCaption = QStringLiteral("Zodara v1.15");
+// Every window's caption: the program's name and version, "Zodara v1.15".
+extern const QString kWindowCaption;
 
 // A title bar with the caption and the close button; nothing to minimize or maximize.
 inline constexpr Qt::WindowFlags kTitleAndCloseButton =
