@@ -316,22 +316,6 @@ void TestWindowKit::captionStandsOnTheTopLine()
 
 namespace {
 
-// Contrast ratio of two colours as the Web Content Accessibility Guidelines define it.
-double Contrast(QRgb a, QRgb b)
-{
-    auto luminance = [](QRgb rgb) {
-        auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb))
-            + 0.0722 * linear(qBlue(rgb));
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // How many device pixels wide the focus ring stands on each side of a control (left, right,
 // top, bottom): the run, across the middle of the side, of pixels that differ from the same
 // pixels without the focus by at least 3 to 1, from the first pixel outside the control on.
@@ -347,7 +331,7 @@ QList<int> RingWidths(const QImage& withFocus, const QImage& without, const QRec
     auto run = [&](QPoint at, QPoint outwards) {
         int width = 0;
         while (withFocus.rect().contains(at)
-               && Contrast(withFocus.pixel(at), without.pixel(at)) >= 3.0) {
+               && ContrastRatio(QColor(withFocus.pixel(at)), QColor(without.pixel(at))) >= 3.0) {
             ++width;
             at += outwards;
         }
