@@ -4,9 +4,9 @@
 #include "app/UpdateReminder.h"
 #include "engine/RandomSource.h"
 #include "kit/ApplicationStyle.h"
-#include "kit/Buttons.h"
 #include "kit/FixedWindow.h"
 #include "kit/MessageBoxes.h"
+#include "kit/ScreenReaderKeypadEnter.h"
 
 #include <QApplication>
 

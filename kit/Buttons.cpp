@@ -1,46 +1,10 @@
 #include "kit/Buttons.h"
 
-#include <QAccessible>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
 namespace {
-
-// Keypad Enter is a screen reader's own command ("where am I"). Qt's accessibility bridge offers
-// every key from the window system to the screen reader first and hands back, as a key event of
-// its own (not spontaneous), what was not claimed in time; on a busy desktop the screen reader's
-// claim can come too late. While assistive technology is active a keypad Enter handed back is
-// dropped: it would otherwise close a reading or type a line break after the screen reader has
-// already acted on it. Keys straight from the window system pass, so that the bridge, whichever
-// of the two filters runs first, still offers them.
-class ScreenReaderKeys final : public QObject, public QAccessible::ActivationObserver {
-    Q_OBJECT
-public:
-    explicit ScreenReaderKeys(QObject* parent)
-        : QObject(parent), screenReaderActive_(QAccessible::isActive())
-    {
-        QAccessible::installActivationObserver(this);
-    }
-    ~ScreenReaderKeys() override { QAccessible::removeActivationObserver(this); }
-
-    void accessibilityActiveChanged(bool active) override { screenReaderActive_ = active; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return screenReaderActive_ && key->key() == Qt::Key_Enter
-            && key->modifiers().testFlag(Qt::KeypadModifier) && !event->spontaneous();
-    }
-
-private:
-    bool screenReaderActive_;
-};
 
 // Enter and Esc as the buttons of one window take them (see Buttons.h): the keys that reach the
 // window because the focused control left them unused.
@@ -85,12 +49,6 @@ protected:
 };
 
 } // namespace
-
-void LeaveKeypadEnterToScreenReaders()
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    application->installEventFilter(new ScreenReaderKeys(application));
-}
 
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const ButtonLook& look)

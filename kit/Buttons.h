@@ -13,9 +13,8 @@ class QPushButton;
 // Enter wherever the focused control leaves the key unused. Qt does either only in dialogs, and
 // only for buttons drawn as default buttons. The keys are taken as they come up from the
 // focused control rather than as shortcuts: Qt gives a shortcut its key before a screen reader
-// has seen it, and keypad Enter is a screen reader's own command. While a screen reader runs,
-// keypad Enter belongs to it: the program ignores it in every window and box, however late the
-// screen reader answers; without one it is Enter.
+// has seen it, and keypad Enter is a screen reader's own command (see
+// kit/ScreenReaderKeypadEnter.h for what becomes of it while one runs).
 
 struct ButtonLook {
     QFont font;
@@ -33,10 +32,6 @@ inline ButtonLook DesktopButton(const QFont& font)
 {
     return {font, std::nullopt, true};
 }
-
-// Gives keypad Enter to a screen reader while one runs, in every window and box of the
-// application (see above). Call once, before the first window or box.
-void LeaveKeypadEnterToScreenReaders();
 
 QPushButton* AddButton(QWidget* parent, const char* name, Twips place, const QString& caption,
                        const ButtonLook& look);

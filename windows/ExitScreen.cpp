@@ -8,6 +8,7 @@
 #include "kit/Labels.h"
 #include "kit/MessageBoxes.h"
 #include "kit/ProgramIcon.h"
+#include "kit/WholeLineText.h"
 #include "web/WebPages.h"
 #include "windows/MultiLineTextBox.h"
 

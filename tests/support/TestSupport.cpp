@@ -2,7 +2,7 @@
 
 #include "engine/Reading.h"
 #include "kit/ApplicationStyle.h"
-#include "kit/Buttons.h"
+#include "kit/ScreenReaderKeypadEnter.h"
 #include "web/WebPages.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
