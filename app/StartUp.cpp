@@ -4,7 +4,6 @@
 #include "app/UpdateReminder.h"
 #include "engine/RandomSource.h"
 #include "kit/ApplicationStyle.h"
-#include "kit/FixedWindow.h"
 #include "kit/MessageBoxes.h"
 #include "kit/ScreenReaderKeypadEnter.h"
 

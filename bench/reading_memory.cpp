@@ -6,7 +6,6 @@
 // Usage: reading_memory [READINGS]   (default 300)
 #include "app/ProgramWindows.h"
 #include "kit/ApplicationStyle.h"
-#include "kit/FixedWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 

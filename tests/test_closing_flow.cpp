@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "app/ProgramWindows.h"
-#include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
 

@@ -2,7 +2,6 @@
 // the reading number is that of the capital letters A to Z in it.
 #include "TestSupport.h"
 #include "app/ProgramWindows.h"
-#include "engine/LetterNumerology.h"
 #include "windows/MainWindow.h"
 #include "windows/NameBox.h"
 #include "windows/ReadingWindow.h"

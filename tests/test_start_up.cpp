@@ -5,7 +5,6 @@
 #include "app/SettingsStore.h"
 #include "app/StartUp.h"
 #include "app/UpdateReminder.h"
-#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,6 @@
 #include "kit/MessageBoxes.h"
 #include "windows/AboutWindow.h"
 #include "windows/NameBox.h"
-#include "windows/ReadingWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
