@@ -2,6 +2,7 @@
 
 #include "app/EndOnSignal.h"
 #include "app/UpdateReminder.h"
+#include "app/WaylandEnd.h"
 #include "engine/RandomSource.h"
 #include "kit/ApplicationStyle.h"
 #include "kit/MessageBoxes.h"
@@ -44,9 +45,13 @@ int RunZodara(QApplication& application)
     // Closing the last visible window does not end the program: only EndProgram does.
     application.setQuitOnLastWindowClosed(false);
 
-    StartUp startUp(ClockSeededRandomSource());
-    if (!startUp.Run()) {
-        return 0;
+    int status = 0;
+    {
+        StartUp startUp(ClockSeededRandomSource());
+        if (startUp.Run()) {
+            status = application.exec();
+        }
     }
-    return application.exec();
+    EndNowOnNativeWayland(status);
+    return status;
 }

@@ -1,15 +1,15 @@
 #!/bin/bash
 # On a Wayland session, with no platform chosen by the user, the program starts through XWayland:
 # its windows are X11 windows, and the exit screen comes up above the windows already open.
-# Without an X display it falls back to Wayland itself. The session is a headless weston with
-# XWayland.
+# Without an X display it falls back to Wayland itself, and there it ends on SIGTERM, SIGINT and
+# SIGHUP every time, on a busy machine too. The session is a headless weston with XWayland.
 #
 # Weston gives X clients no keyboard (it has no input devices here), and its X window manager knows
 # nothing of "keep above" and places new windows itself: so windows are closed as weston's own
 # close button closes them (a WM_DELETE_WINDOW message), "above" is checked as the X server's
 # stacking order at the moment the exit screen comes up, and where windows stand is not checked.
 # Usage: wayland_session.sh ZODARA PRODUCT_FOLDER CLOSE_WINDOW_HELPER
-for tool in weston Xwayland; do
+for tool in weston Xwayland taskset; do
     command -v "$tool" >/dev/null 2>&1 \
         || { echo "SKIP: $tool is not installed (scripts/ensure-tools installs it)" >&2; exit 77; }
 done
@@ -82,12 +82,27 @@ wait_ended_cleanly "$second" 10 "the second copy"
 close_window "$exit_screen"
 wait_ended_cleanly "$first"
 
-step "without an X display the program runs on Wayland itself"
+step "without an X display the program runs on Wayland itself, and ends on every request"
 unset DISPLAY
 export WAYLAND_DEBUG=client
-start_zodara
-shows_its_window() { grep -q 'set_title("Zodara v1\.15")' "$E2E_DIR/zodara-$ZODARA_COUNT.log"; }
-wait_for 20 "the main window on Wayland" shows_its_window
-kill -TERM "$ZPID"
-wait_ended_cleanly "$ZPID"
+shows_its_window() { grep -qF "set_title(\"$CAPTION\")" "$E2E_DIR/zodara-$ZODARA_COUNT.log"; }
+# Taking Qt's Wayland platform apart could hang when its threads were slow to get a processor:
+# the program shares one processor with two busy loops, which showed the hang in about two ends
+# out of five, so that nine ends would all but surely meet it.
+cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[^0-9].*//')
+taskset -pc "$cpu" $$ >/dev/null || fail "could not keep the journey on processor $cpu"
+for _ in 1 2; do
+    sh -c 'while :; do :; done' &
+    DESKTOP_PIDS="$DESKTOP_PIDS $!"
+done
+rm -f "$SETTINGS_FILE"
+step "nine starts on Wayland, stopped by SIGTERM, SIGINT and SIGHUP in turn"
+for signal in TERM INT HUP TERM INT HUP TERM INT HUP; do
+    start_zodara
+    wait_for 30 "the main window on Wayland" shows_its_window
+    kill -"$signal" "$ZPID"
+    wait_ended_cleanly "$ZPID" 10 "the program stopped by SIG$signal"
+done
+[ "$(stored_reminder_date)" = "$(date +%F)" ] \
+    || fail "the first start on Wayland did not record today for the update reminder"
 pass
