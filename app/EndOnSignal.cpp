@@ -12,13 +12,22 @@
 namespace {
 
 // A signal handler can reach nothing but plain data: the socket's two ends, made once per
-// process.
+// process, and closed on exec so that a browser the program starts holds neither.
 int gSignalSockets[2] = {-1, -1};
 
 bool OpenSignalSockets()
 {
-    static const bool open = ::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalSockets) == 0;
+    static const bool open =
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalSockets) == 0;
     return open;
+}
+
+// A signal ignored when the program started was meant to be: `nohup zodara &` must outlive
+// its terminal.
+bool StartedIgnoring(int signal)
+{
+    struct sigaction inherited = {};
+    return ::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN;
 }
 
 // Only async-signal-safe work here: one byte into the socket wakes the event loop, which
@@ -45,7 +54,9 @@ void EndOnSignals(ProgramWindows& program)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        ::sigaction(signal, &action, nullptr);
+        if (!StartedIgnoring(signal)) {
+            ::sigaction(signal, &action, nullptr);
+        }
     }
 }
 

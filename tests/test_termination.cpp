@@ -17,6 +17,8 @@ class TestTermination : public QObject {
 private slots:
     void endsCleanlyOnRequest_data();
     void endsCleanlyOnRequest();
+    void signalIgnoredAtStartStaysIgnored_data();
+    void signalIgnoredAtStartStaysIgnored();
     void secondCopyEndsOnRequestWhileItsMessageIsOpen();
     void requestWhileTheUpdateQuestionIsOpenSavesNothing();
 
@@ -29,6 +31,7 @@ private:
     };
     static void Prepare(const Home& home);
     static void Start(QProcess& process, const Home& home);
+    static bool InSignalSet(const QProcess& process, const QByteArray& set, int signal);
     static bool HandlesTermination(const QProcess& process);
     static QString LockProbeSays();
     static void StopWhileItsBoxIsOpen(QProcess& process);
@@ -55,22 +58,29 @@ void TestTermination::Start(QProcess& process, const Home& home)
     QVERIFY(process.waitForStarted());
 }
 
-// Whether the program has put its own handler on SIGTERM yet: sent any earlier, the signal would
-// end the process outright, which on a busy machine can take longer than any fixed wait.
-bool TestTermination::HandlesTermination(const QProcess& process)
+// Whether the process's signal set of that name in /proc ("SigCgt" for the signals it handles,
+// "SigIgn" for those it ignores) holds the signal.
+bool TestTermination::InSignalSet(const QProcess& process, const QByteArray& set, int signal)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
     if (!status.open(QIODevice::ReadOnly)) {
         return false;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
+        if (line.startsWith(set + ':')) {
             bool read = false;
-            const qulonglong caught = line.mid(7).trimmed().toULongLong(&read, 16);
-            return read && (caught & (1ULL << (SIGTERM - 1))) != 0;
+            const qulonglong members = line.mid(set.size() + 1).trimmed().toULongLong(&read, 16);
+            return read && (members & (1ULL << (signal - 1))) != 0;
         }
     }
     return false;
+}
+
+// Whether the program has put its own handler on SIGTERM yet: sent any earlier, the signal would
+// end the process outright, which on a busy machine can take longer than any fixed wait.
+bool TestTermination::HandlesTermination(const QProcess& process)
+{
+    return InSignalSet(process, "SigCgt", SIGTERM);
 }
 
 // Whether the single-instance lock is held, as a copy starting now finds it: "running" when it
@@ -129,6 +139,37 @@ void TestTermination::endsCleanlyOnRequest()
     QSettings store(home.store(), QSettings::IniFormat);
     QCOMPARE(store.status(), QSettings::NoError);
     QCOMPARE(store.childGroups(), QStringList{QStringLiteral("Settings")});
+}
+
+void TestTermination::signalIgnoredAtStartStaysIgnored_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP (nohup)") << SIGHUP;
+    // A shell without job control starts its background jobs so.
+    QTest::newRow("SIGINT (a background job)") << SIGINT;
+}
+
+void TestTermination::signalIgnoredAtStartStaysIgnored()
+{
+    QFETCH(int, signal);
+    Home home;
+    Prepare(home);
+    QProcess zodara;
+    zodara.setChildProcessModifier([signal] { ::signal(signal, SIG_IGN); });
+    Start(zodara, home);
+
+    // Its handlers are put on all at once.
+    QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(zodara), 10000);
+    QVERIFY(InSignalSet(zodara, "SigIgn", signal));
+    QVERIFY(!InSignalSet(zodara, "SigCgt", signal));
+    // The kernel drops an ignored signal as it is sent: the program runs on, and still ends on
+    // a request it did not ignore.
+    ::kill(static_cast<pid_t>(zodara.processId()), signal);
+    QCOMPARE(zodara.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(zodara.processId()), SIGTERM);
+    QVERIFY(zodara.waitForFinished(5000));
+    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zodara.exitCode(), 0);
 }
 
 void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
