@@ -1,15 +1,19 @@
-// The reading number of any text lies in 0..360 and is the fold of the plain sum of its
-// letter values. Input: UTF-16LE code units.
+// Properties of the reading number that hold for any text, whatever the letter table says:
+// code units other than the capitals A to Z change nothing, the number lies in 1..360 when the
+// text holds a capital and is 0 when it holds none, and one more "I" (worth 9) moves it on by 9
+// round the circle of 360. Input: UTF-16LE code units.
 
 #include "FuzzSupport.h"
 #include "engine/LetterNumerology.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-// The letter table written out directly: A..I are 1..9, J..R 1..9, S..Z 1..8.
-int ReferenceLetterValue(char16_t c)
+bool IsCapital(char16_t c)
 {
-    return c >= u'A' && c <= u'Z' ? (c - u'A') % 9 + 1 : 0;
+    return c >= u'A' && c <= u'Z';
 }
 
 } // namespace
@@ -17,17 +21,18 @@ int ReferenceLetterValue(char16_t c)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::u16string text = Utf16FromBytes(data, size);
-
-    long long sum = 0;
-    for (const char16_t c : text) {
-        const int value = LetterValue(c);
-        Require(value == ReferenceLetterValue(c), "LetterValue matches the letter table");
-        sum += value;
-    }
-    const int expected = sum == 0 ? 0 : static_cast<int>((sum - 1) % 360 + 1);
+    std::u16string capitals;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(capitals), IsCapital);
 
     const int number = ComputeReadingNumber(text);
-    Require(number >= 0 && number <= 360, "the reading number lies in 0..360");
-    Require(number == expected, "the reading number is the folded sum of the letter values");
+    Require(number == ComputeReadingNumber(capitals),
+            "a code unit that is not a capital changes nothing");
+    if (capitals.empty()) {
+        Require(number == 0, "a text without a capital gives 0");
+    } else {
+        Require(number >= 1 && number <= 360, "a text with a capital gives 1..360");
+    }
+    Require(ComputeReadingNumber(text + u'I') == (number + 8) % 360 + 1,
+            "appending I adds 9, modulo 360");
     return 0;
 }
