@@ -10,11 +10,12 @@ RandomSource ClockSeededRandomSource()
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] {
-        // 24 random bits fill a float's mantissa exactly; the largest result is 1 - 2^-24.
-        // (std::uniform_real_distribution<float> may round up to 1.0.)
-        return static_cast<float>((*engine)() >> 8) * 0x1.0p-24f;
-    };
+    return [engine] { return DrawOfBits(static_cast<std::uint32_t>((*engine)())); };
+}
+
+float DrawOfBits(std::uint32_t bits)
+{
+    return static_cast<float>(bits >> 8) * 0x1.0p-24f;
 }
 
 double ScaledDraw(float draw, int factor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 // A source of random draws: uniform single-precision numbers from 0 inclusive to 1 exclusive,
@@ -10,6 +11,11 @@ using RandomSource = std::function<float()>;
 // Draws from a generator seeded from the clock, so that they differ from run to run. Copies
 // share the generator and so go on with one sequence.
 RandomSource ClockSeededRandomSource();
+
+// The draw that 32 random bits give: their top 24 bits as a fraction of 2^24, so 0 for none
+// and 1 - 2^-24 for all ones, the largest draw. 24 bits fill a float's mantissa exactly; a
+// std::uniform_real_distribution<float> may round up to 1.0.
+float DrawOfBits(std::uint32_t bits);
 
 // A draw times a whole number from 1 to 64, worked out exactly: in double the product of a
 // single-precision draw and so small a number needs no rounding, where in single precision a

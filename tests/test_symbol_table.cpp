@@ -302,21 +302,13 @@ void TestSymbolTable::everyPictureOccursAndNoOther()
 
 void TestSymbolTable::drawsStayBelowOne()
 {
-    // Enough draws that a generator rounding up to 1.0 once in 2^25 draws most likely shows it.
-    const RandomSource random = ClockSeededRandomSource();
-    float lowest = 1.0f;
-    float highest = 0.0f;
-    for (long i = 0; i < (1L << 26); ++i) {
-        const float draw = random();
-        if (!(draw >= 0.0f && draw < 1.0f)) {
-            QFAIL(
-                qPrintable(QStringLiteral("draw %1 outside [0, 1)").arg(double(draw), 0, 'g', 9)));
-        }
-        lowest = std::min(lowest, draw);
-        highest = std::max(highest, draw);
-    }
-    QVERIFY(lowest < 0.001f);
-    QVERIFY(highest > 0.999f);
+    // The real source's largest draw, from 32 bits all ones, is the float just below 1, and
+    // gives the last picture: a draw of 1.0 would ask for a ninth.
+    const float largest = DrawOfBits(0xFFFFFFFFu);
+    QCOMPARE(largest, 1.0f - 0x1.0p-24f);
+    QVERIFY(largest < 1.0f);
+    QCOMPARE(MakeReading(360, [largest] { return largest; }).PictureIndex, 8);
+    QCOMPARE(DrawOfBits(0), 0.0f);
 }
 
 QTEST_MAIN(TestSymbolTable)
