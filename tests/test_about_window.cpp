@@ -156,7 +156,7 @@ void TestAboutWindow::okEnterAndEscClose()
     } else if (how == QLatin1String("enter")) {
         QTest::keyClick(okButton, Qt::Key_Return);
     } else if (how == QLatin1String("keypad")) {
-        QTest::keyClick(okButton, Qt::Key_Enter);
+        QTest::keyClick(okButton, Qt::Key_Enter, Qt::KeypadModifier);
     } else if (how == QLatin1String("esc")) {
         QTest::keyClick(okButton, Qt::Key_Escape);
     } else {

@@ -351,7 +351,8 @@ void TestExitScreen::visitButtonOpensHomePageEachTime()
     for (int press = 0; press < presses; ++press) {
         if (key != 0) {
             visitButton->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(visitButton, Qt::Key(key));
+            QTest::keyClick(visitButton, Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
             QTest::mouseClick(visitButton, Qt::LeftButton);
         }

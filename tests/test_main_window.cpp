@@ -306,7 +306,7 @@ void TestMainWindow::enterStartsANewLineAndNoReading()
     auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
     QTest::keyClicks(nameBox, QStringLiteral("john"));
     QTest::keyClick(nameBox, Qt::Key_Return);
-    QTest::keyClick(nameBox, Qt::Key_Enter);
+    QTest::keyClick(nameBox, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClicks(nameBox, QStringLiteral("x"));
     QCOMPARE(nameBox->toPlainText(), QStringLiteral("JOHN\n\nX"));
     DeliverPendingEvents();

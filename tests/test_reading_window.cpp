@@ -232,7 +232,7 @@ void TestReadingWindow::keysChooseBackOrExit_data()
     QTest::addColumn<QString>("focus"); // empty: where the window put it on opening
     QTest::addColumn<bool>("back");
     QTest::newRow("Enter right after opening") << int(Qt::Key_Return) << 0 << "" << true;
-    QTest::newRow("keypad Enter on Back") << int(Qt::Key_Enter) << 0 << "cmdOK" << true;
+    QTest::newRow("keypad Enter on Back") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "cmdOK" << true;
     QTest::newRow("Enter in the interpretation") << int(Qt::Key_Return) << 0 << "txtDesc" << false;
     QTest::newRow("Enter on the picture") << int(Qt::Key_Return) << 0 << "picSabian" << false;
     QTest::newRow("Enter on Exit") << int(Qt::Key_Return) << 0 << "cmdExit" << false;
