@@ -91,6 +91,7 @@ private slots:
     void everyControlExistsInItsContainer_data();
     void everyControlExistsInItsContainer();
 
+    void welcomeAndIntroductionAreTheWindowsDescription();
     void typedLettersBecomeCapitals_data();
     void typedLettersBecomeCapitals();
     void pastedTextKeepsItsCase();
@@ -103,6 +104,8 @@ private slots:
     void requestShowsPleaseWaitThenTheReading();
     void enterOnTheFocusedButtonRequestsAReading_data();
     void enterOnTheFocusedButtonRequestsAReading();
+    void everyWayOfAskingLeavesTheFocusInTheTextBox_data();
+    void everyWayOfAskingLeavesTheFocusInTheTextBox();
     void secondRequestDuringThePauseIsIgnored();
     void closingDuringThePauseDropsTheReading_data();
     void closingDuringThePauseDropsTheReading();
@@ -223,6 +226,16 @@ void TestMainWindow::everyControlExistsInItsContainer()
     QCOMPARE(controls.size(), 1);
     QVERIFY(controls.first()->parentWidget());
     QCOMPARE(controls.first()->parentWidget()->objectName(), container);
+}
+
+// A screen reader speaks the window's description as the window opens; its labels it passes
+// over.
+void TestMainWindow::welcomeAndIntroductionAreTheWindowsDescription()
+{
+    MainWindow* main = OpenMainWindow();
+    QCOMPARE(main->accessibleDescription(),
+             main->findChild<QLabel*>(QStringLiteral("Label5"))->text() + QLatin1Char(' ')
+                 + main->findChild<QLabel*>(QStringLiteral("Label2"))->text());
 }
 
 void TestMainWindow::typedLettersBecomeCapitals_data()
@@ -410,9 +423,45 @@ void TestMainWindow::enterOnTheFocusedButtonRequestsAReading()
     auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     requestButton->setFocus(Qt::TabFocusReason);
 
+    AddressRecorder browser;
     QTest::keyClick(requestButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!requestButton->isVisible());
+    // The focus stays where the user can carry on, not on the next control, a link: the same
+    // key pressed again during the pause, as when nothing seems to happen, opens nothing.
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QVERIFY(nameBox->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(shown.count(), 1);
+    QVERIFY(browser.addresses.isEmpty());
+    DeliverPendingEvents();
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestMainWindow::everyWayOfAskingLeavesTheFocusInTheTextBox_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("button clicked") << "cmdNext";
+    QTest::newRow("File menu item") << "mnuNext";
+    QTest::newRow("Alt+Z") << "Alt+Z";
+}
+
+void TestMainWindow::everyWayOfAskingLeavesTheFocusInTheTextBox()
+{
+    QFETCH(QString, way);
+    MainWindow* main = OpenMainWindow(200ms);
+    auto* nameBox = main->findChild<QPlainTextEdit*>(QStringLiteral("txtName"));
+    QTest::keyClicks(nameBox, QStringLiteral("john"));
+    auto* requestButton = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    requestButton->setFocus(Qt::TabFocusReason);
+    if (way == QLatin1String("cmdNext")) {
+        QTest::mouseClick(requestButton, Qt::LeftButton);
+    } else if (way == QLatin1String("mnuNext")) {
+        main->findChild<QAction*>(QStringLiteral("mnuNext"))->trigger();
+    } else {
+        QTest::keyClick(main, Qt::Key_Z, Qt::AltModifier);
+    }
+    QTRY_VERIFY(!requestButton->isVisible());
+    QVERIFY(nameBox->hasFocus());
 }
 
 void TestMainWindow::secondRequestDuringThePauseIsIgnored()

@@ -122,6 +122,9 @@ MainWindow::MainWindow(RandomSource random, std::chrono::milliseconds pleaseWait
         AddFooterBanners(footer, {173, 120, 6225, 615}, Qt::AlignHCenter);
     ChooseFrontFooterBanner(footerBanners, random_);
 
+    // A screen reader speaks a window's description as the window opens, and passes over its
+    // labels: the welcome and the introduction are heard before the text box.
+    setAccessibleDescription(kWelcome + QLatin1Char(' ') + kIntroduction);
     BuildMenus();
     // The text box comes first in the tab order and has the focus when the window opens; the
     // links follow the button, top to bottom.
@@ -161,6 +164,9 @@ void MainWindow::RequestReading()
         return;
     }
     readingNumber_ = readingNumber;
+    // The focus goes to the text box before the button goes: Qt would hand it on to the next
+    // control, a link, which a second Enter or Space during the pause would open.
+    nameBox_->setFocus();
     requestButton_->hide();
     pleaseWaitNotice_->show();
     pleaseWait_->start();
