@@ -135,17 +135,21 @@ void TestReadingWindow::showsTheReading()
     QCOMPARE(picture->pixmap().size(), QSize(125, 150));
     QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
 
-    // What a screen reader says: the degree in words, and the whole reading along with Back,
-    // which has the focus as the window opens.
-    const QString spokenNumber = QStringLiteral("Number %1").arg(number);
+    // What a screen reader says: the degree in words; the number once, as it stands after the
+    // label "Number"; the whole reading once, as the window's description, said as it opens;
+    // and Back, which has the focus then, as just Back.
     // A sentence of its own, which never runs into the symbol.
     QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblName"))->accessibleName(),
              spokenHeading + QLatin1Char('.'));
-    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblNumber"))->accessibleName(),
-             spokenNumber);
+    QCOMPARE(QAccessible::queryAccessibleInterface(
+                 display->findChild<QLabel*>(QStringLiteral("lblNumber")))
+                 ->text(QAccessible::Name),
+             QString::number(number));
+    QCOMPARE(
+        display->accessibleDescription(),
+        QStringLiteral("Zodara Reading: %1. %2 Number %3.").arg(spokenHeading, symbol).arg(number));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
-    QCOMPARE(QApplication::focusWidget()->accessibleDescription(),
-             QStringLiteral("Zodara Reading: %1. %2 %3.").arg(spokenHeading, symbol, spokenNumber));
+    QVERIFY(QApplication::focusWidget()->accessibleDescription().isEmpty());
 }
 
 void TestReadingWindow::pictureIsNamedByWhatItShows_data()

@@ -163,19 +163,18 @@ void ReadingWindow::ShowReading(const Reading& reading)
     const QString symbol = FromUtf8(reading.Symbol);
     const QString number = FromUtf8(NumberText(reading));
     const QString spokenHeading = SpokenHeading(reading);
-    const QString spokenNumber = QStringLiteral("Number ") + number;
     heading_->setText(FromUtf8(HeadingText(reading)));
     // A sentence of its own: read on with the symbol, it would run into its first words.
     heading_->setAccessibleName(spokenHeading + QLatin1Char('.'));
     heading_->adjustSize();
     symbol_->setText(symbol);
+    // Read as it stands, after the label "Number" above it.
     number_->setText(number);
-    number_->setAccessibleName(spokenNumber);
     number_->adjustSize();
-    // A screen reader speaks the focused control and its description when the window opens,
-    // and passes over short labels: Back, which has the focus then, carries the reading.
-    backButton_->setAccessibleDescription(
-        QStringLiteral("Zodara Reading: %1. %2 %3.").arg(spokenHeading, symbol, spokenNumber));
+    // A screen reader speaks a window's description once, as the window opens, and passes over
+    // its short labels: the window carries the whole reading, and Back stays just Back.
+    setAccessibleDescription(
+        QStringLiteral("Zodara Reading: %1. %2 Number %3.").arg(spokenHeading, symbol, number));
     interpretation_->setPlainText(FromUtf8(reading.Interpretation));
     picture_->setPixmap(ReadingPicture(reading.PictureIndex, picture_->devicePixelRatioF()));
     picture_->adjustSize();
