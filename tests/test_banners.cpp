@@ -350,11 +350,10 @@ void TestBanners::linksComeLastInTheTabOrderAndOpenWithKeys_data()
     QTest::newRow("about window") << "about" << QStringList{"cmdOK", "lblHomePage", "lblCoBrand"}
                                   << QStringList{"lblHomePage", "lblCoBrand"}
                                   << QList<QByteArray>{home, ExpectedPageAddress("fully-branded")};
-    QTest::newRow("exit screen") << "exit" << QStringList{"cmdClose",          "Check1",
-                                                          "picExitScreenIcon", "txtName",
-                                                          "cmdSubmit",         "txtEmail",
-                                                          "txtFriendEmail",    "txtFriendName",
-                                                          "txtMessage",        "lblGoToHome"}
+    QTest::newRow("exit screen") << "exit"
+                                 << QStringList{"cmdClose",  "Check1",        "txtName",
+                                                "txtEmail",  "txtFriendName", "txtFriendEmail",
+                                                "cmdSubmit", "lblGoToHome"}
                                  << QStringList{"lblGoToHome"}
                                  << QList<QByteArray>{ExpectedPageAddress("quellora")};
 }

@@ -103,12 +103,10 @@ private slots:
     void spaceInEmailIsRefused();
     void submitChecks_data();
     void submitChecks();
-    void emptiedMessageIsRefused();
+    void messageIsSentAsItStartsOut();
     void typedReferralIsSentTrimmed();
     void valuesArriveEncoded_data();
     void valuesArriveEncoded();
-    void messageArrivesExactly_data();
-    void messageArrivesExactly();
     void altNDoesWhatAClickDoes_data();
     void altNDoesWhatAClickDoes();
     void overLongValueIsRefusedAndKept_data();
@@ -281,11 +279,12 @@ void TestExitScreen::focusStartsOnExitAndFollowsOrder()
     Open();
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdClose"));
 
+    // The icon and the message box that lies out of sight take no focus; the referral form is
+    // walked as it reads, row by row and then its button.
     const QStringList expected = {
-        QStringLiteral("Check1"),        QStringLiteral("picExitScreenIcon"),
-        QStringLiteral("txtName"),       QStringLiteral("cmdSubmit"),
-        QStringLiteral("txtEmail"),      QStringLiteral("txtFriendEmail"),
-        QStringLiteral("txtFriendName"), QStringLiteral("txtMessage"),
+        QStringLiteral("Check1"),         QStringLiteral("txtName"),
+        QStringLiteral("txtEmail"),       QStringLiteral("txtFriendName"),
+        QStringLiteral("txtFriendEmail"), QStringLiteral("cmdSubmit"),
         QStringLiteral("lblGoToHome"), // the link after the window's own controls
         QStringLiteral("cmdClose"),    // and round again: nothing else takes the focus
     };
@@ -428,8 +427,6 @@ void TestExitScreen::placeholderOnFocusIn_data()
     QTest::newRow("placeholder in lower case kept") << "txtName" << "your name" << "your name";
     QTest::newRow("another box's placeholder kept") << "txtName" << "Your Email Address" << "Your Email Address";
     QTest::newRow("typed text kept") << "txtEmail" << "ann@example.com" << "ann@example.com";
-    QTest::newRow("initial message with line break kept") << "txtMessage" << "Your Message\n" << "Your Message\n";
-    QTest::newRow("message placeholder cleared") << "txtMessage" << "Your Message" << "";
     // clang-format on
 }
 
@@ -478,10 +475,8 @@ void TestExitScreen::placeholderOnFocusOut_data()
     QTest::newRow("empty txtEmail") << "txtEmail" << "" << "Your Email Address";
     QTest::newRow("empty txtFriendName") << "txtFriendName" << "" << "Friend's Name";
     QTest::newRow("empty txtFriendEmail") << "txtFriendEmail" << "" << "Friend's Email Address";
-    QTest::newRow("empty txtMessage, without line break") << "txtMessage" << "" << "Your Message";
     QTest::newRow("only spaces") << "txtName" << "   " << "Your Name";
     QTest::newRow("text with spaces kept untrimmed") << "txtName" << " Ann " << " Ann ";
-    QTest::newRow("a line break is not a space") << "txtMessage" << "\n" << "\n";
     // clang-format on
 }
 
@@ -551,8 +546,8 @@ void TestExitScreen::submitChecks_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("friendName");
     QTest::addColumn<QString>("friendEmail");
-    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("refusal"); // empty when the referral is sent
+    QTest::addColumn<QString>("atFault"); // the box that has the focus after the refusal
 
     const QString untouched;
     const QString proper = QStringLiteral("Please Enter Proper Email Address");
@@ -560,19 +555,18 @@ void TestExitScreen::submitChecks_data()
     const QString ann = QStringLiteral("ann@example.com");
     const QString bob = QStringLiteral("bob@example.org");
 
-    QTest::newRow("untouched boxes") << untouched << untouched << untouched << untouched << untouched << proper;
-    QTest::newRow("same e-mail with extra spaces") << "Ann" << ann << "Bob" << "  ann@example.com " << untouched << distinct;
-    QTest::newRow("distinct is checked before proper") << "Ann" << "nomail" << "Bob" << "nomail" << untouched << distinct;
-    QTest::newRow("e-mails differing in case only are distinct") << "Ann" << "Ann@Example.com" << "Bob" << ann << untouched << QString();
-    QTest::newRow("@ without full stop") << "Ann" << "ann@example" << "Bob" << bob << untouched << proper;
-    QTest::newRow("friend's e-mail without @") << "Ann" << ann << "Bob" << "bob.example.org" << untouched << proper;
-    QTest::newRow("full stop before @") << "Ann" << "ann.lee@x" << "Bob" << bob << untouched << QString();
-    QTest::newRow("nothing after @ but a full stop") << "Ann" << "a@." << "Bob" << bob << untouched << QString();
-    QTest::newRow("name left as placeholder") << untouched << ann << "Bob" << bob << untouched << "Please Enter Your Name";
-    QTest::newRow("name of spaces only") << "   " << ann << "Bob" << bob << untouched << "Please Enter Your Name";
-    QTest::newRow("placeholder in lower case is a name") << "your name" << ann << "Bob" << bob << untouched << QString();
-    QTest::newRow("message left as placeholder") << "Ann" << ann << "Bob" << bob << "Your Message" << "Please Enter Your Message";
-    QTest::newRow("friend's name left as placeholder") << "Ann" << ann << untouched << bob << untouched << "Please Enter Your Friend's Name";
+    QTest::newRow("untouched boxes") << untouched << untouched << untouched << untouched << proper << "txtEmail";
+    QTest::newRow("same e-mail with extra spaces") << "Ann" << ann << "Bob" << "  ann@example.com " << distinct << "txtFriendEmail";
+    QTest::newRow("distinct is checked before proper") << "Ann" << "nomail" << "Bob" << "nomail" << distinct << "txtFriendEmail";
+    QTest::newRow("e-mails differing in case only are distinct") << "Ann" << "Ann@Example.com" << "Bob" << ann << QString() << "cmdSubmit";
+    QTest::newRow("@ without full stop") << "Ann" << "ann@example" << "Bob" << bob << proper << "txtEmail";
+    QTest::newRow("friend's e-mail without @") << "Ann" << ann << "Bob" << "bob.example.org" << proper << "txtFriendEmail";
+    QTest::newRow("full stop before @") << "Ann" << "ann.lee@x" << "Bob" << bob << QString() << "cmdSubmit";
+    QTest::newRow("nothing after @ but a full stop") << "Ann" << "a@." << "Bob" << bob << QString() << "cmdSubmit";
+    QTest::newRow("name left as placeholder") << untouched << ann << "Bob" << bob << "Please Enter Your Name" << "txtName";
+    QTest::newRow("name of spaces only") << "   " << ann << "Bob" << bob << "Please Enter Your Name" << "txtName";
+    QTest::newRow("placeholder in lower case is a name") << "your name" << ann << "Bob" << bob << QString() << "cmdSubmit";
+    QTest::newRow("friend's name left as placeholder") << "Ann" << ann << untouched << bob << "Please Enter Your Friend's Name" << "txtFriendName";
     // clang-format on
 }
 
@@ -582,16 +576,15 @@ void TestExitScreen::submitChecks()
     QFETCH(QString, email);
     QFETCH(QString, friendName);
     QFETCH(QString, friendEmail);
-    QFETCH(QString, message);
     QFETCH(QString, refusal);
+    QFETCH(QString, atFault);
 
     AddressRecorder recorder;
     Open();
     const std::pair<const char*, QString> entries[] = {{"txtName", name},
                                                        {"txtEmail", email},
                                                        {"txtFriendName", friendName},
-                                                       {"txtFriendEmail", friendEmail},
-                                                       {"txtMessage", message}};
+                                                       {"txtFriendEmail", friendEmail}};
     for (const auto& [box, text] : entries) {
         if (!text.isNull()) {
             SetTextOfBox(Child<QWidget>(box), text);
@@ -600,6 +593,7 @@ void TestExitScreen::submitChecks()
 
     MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget()->objectName(), atFault);
     if (refusal.isEmpty()) {
         QCOMPARE(answerer.seen.size(), 0);
         QCOMPARE(recorder.addresses.size(), 1);
@@ -608,40 +602,48 @@ void TestExitScreen::submitChecks()
         };
         const TellAFriend::Referral referral{
             sent(name, QStringLiteral("Your Name")),
-            sent(email, QStringLiteral("Your Email Address")),
-            sent(message, QStringLiteral("Your Message\r\n")),
+            sent(email, QStringLiteral("Your Email Address")), QStringLiteral("Your Message\r\n"),
             sent(friendName, QStringLiteral("Friend's Name")),
             sent(friendEmail, QStringLiteral("Friend's Email Address"))};
         QCOMPARE(recorder.addresses.first(), TellAFriend::ReferralAddress(referral));
-    } else {
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, refusal);
-        QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
-        QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
-        QCOMPARE(answerer.seen.first().buttons, QMessageBox::Ok);
-        QCOMPARE(recorder.addresses.size(), 0);
+        return;
     }
+    QCOMPARE(answerer.seen.size(), 1);
+    // The message as it stands on its first line; where either e-mail box could be meant, a
+    // second line names the one at fault.
+    const QStringList lines = answerer.seen.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), refusal);
+    if (refusal.contains(QLatin1String("Email Address"))) {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).startsWith(
+                     Child<QWidget>(atFault.toLatin1().constData())->accessibleName()),
+                 qPrintable(lines.at(1)));
+    } else {
+        QCOMPARE(lines.size(), 1);
+    }
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Zodara"));
+    QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seen.first().buttons, QMessageBox::Ok);
+    QCOMPARE(recorder.addresses.size(), 0);
+    // The box at fault has its placeholder cleared, as when the user moves into it.
+    auto* box = Child<QLineEdit>(atFault.toLatin1().constData());
+    QTRY_VERIFY(TrimSpaces(box->text()) != box->accessibleName());
 }
 
-void TestExitScreen::emptiedMessageIsRefused()
+void TestExitScreen::messageIsSentAsItStartsOut()
 {
     AddressRecorder recorder;
     Open();
     FillGoodReferral();
+    // Out of sight, the message box takes neither a click nor typing.
     auto* messageBox = Child<QPlainTextEdit>("txtMessage");
-    messageBox->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(messageBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(messageBox, Qt::Key_Delete);
-    QCOMPARE(messageBox->toPlainText(), QString());
-    QTest::keyClick(messageBox, Qt::Key_Tab);
+    QTest::mouseClick(messageBox->viewport(), Qt::LeftButton);
     QVERIFY(!messageBox->hasFocus());
-    QCOMPARE(messageBox->toPlainText(), QStringLiteral("Your Message"));
+    QTest::keyClicks(messageBox, QStringLiteral("Hi"));
+    QCOMPARE(messageBox->toPlainText(), QStringLiteral("Your Message\n"));
 
-    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
     QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("Please Enter Your Message"));
-    QCOMPARE(recorder.addresses.size(), 0);
+    QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWith("Ann", "Your%20Message%0D%0A")});
 }
 
 void TestExitScreen::typedReferralIsSentTrimmed()
@@ -700,43 +702,6 @@ void TestExitScreen::valuesArriveEncoded()
     QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWith(encoded)});
 }
 
-void TestExitScreen::messageArrivesExactly_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QByteArray>("encoded");
-
-    QTest::newRow("no-break spaces at both ends") << QStringLiteral(u"\u00A0Hi\u00A0") << QByteArray("%C2%A0Hi%C2%A0");
-    QTest::newRow("no-break space inside") << QStringLiteral(u"Hi\u00A0there") << QByteArray("Hi%C2%A0there");
-    QTest::newRow("spaces trimmed, no-break spaces within them kept") << QStringLiteral(u"  \u00A0Hi\u00A0 ") << QByteArray("%C2%A0Hi%C2%A0");
-    QTest::newRow("line separator") << QStringLiteral(u"one\u2028two\u2028") << QByteArray("one%E2%80%A8two%E2%80%A8");
-    QTest::newRow("tabs everywhere") << QStringLiteral("\tone\ttwo\t") << QByteArray("%09one%09two%09");
-    QTest::newRow("emoji, with a skin tone") << QStringLiteral(u"\U0001F600 hi \U0001F44D\U0001F3FD") << QByteArray("%F0%9F%98%80%20hi%20%F0%9F%91%8D%F0%9F%8F%BD");
-    // Breaks between lines, whichever way they were written, go as CR LF; so does the one at
-    // the very end.
-    QTest::newRow("line feed") << QStringLiteral("one\ntwo\n") << QByteArray("one%0D%0Atwo%0D%0A");
-    QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo") << QByteArray("one%0D%0Atwo");
-    QTest::newRow("lone CR") << QStringLiteral("one\rtwo") << QByteArray("one%0D%0Atwo");
-    QTest::newRow("paragraph separator") << QStringLiteral(u"one\u2029two") << QByteArray("one%0D%0Atwo");
-    QTest::newRow("blank lines kept") << QStringLiteral("\n\none") << QByteArray("%0D%0A%0D%0Aone");
-    // clang-format on
-}
-
-void TestExitScreen::messageArrivesExactly()
-{
-    QFETCH(QString, pasted);
-    QFETCH(QByteArray, encoded);
-
-    AddressRecorder recorder;
-    Open();
-    FillGoodReferral();
-    PasteInto(Child<QWidget>("txtMessage"), pasted);
-    MessageBoxes::ScriptedAnswers answerer(QMessageBox::Ok);
-    QTest::mouseClick(Child<QPushButton>("cmdSubmit"), Qt::LeftButton);
-    QCOMPARE(answerer.seen.size(), 0);
-    QCOMPARE(recorder.addresses, QList<QByteArray>{ReferralWith("Ann", encoded)});
-}
-
 void TestExitScreen::altNDoesWhatAClickDoes_data()
 {
     // clang-format off
@@ -745,9 +710,10 @@ void TestExitScreen::altNDoesWhatAClickDoes_data()
     QTest::addColumn<QString>("boxAfter"); // what it holds afterwards
     QTest::addColumn<QString>("refusal");  // empty when the referral is sent
 
-    QTest::newRow("emptied name box gets its placeholder back, then is refused") << "txtName" << "" << "Your Name" << "Please Enter Your Name";
-    QTest::newRow("emptied message box gets its placeholder back, then is refused") << "txtMessage" << "" << "Your Message" << "Please Enter Your Message";
-    QTest::newRow("emptied e-mail box is refused as improper") << "txtFriendEmail" << "" << "Friend's Email Address" << "Please Enter Proper Email Address";
+    // A box left empty gets its placeholder back and is refused; the focus comes back to it,
+    // and the placeholder goes again.
+    QTest::newRow("emptied name box is refused") << "txtName" << "" << "" << "Please Enter Your Name";
+    QTest::newRow("emptied e-mail box is refused as improper") << "txtFriendEmail" << "" << "" << "Please Enter Proper Email Address";
     QTest::newRow("typed name is sent as typed") << "txtFriendName" << "Bob" << "Bob" << "";
     // clang-format on
 }
@@ -783,8 +749,9 @@ void TestExitScreen::altNDoesWhatAClickDoes()
         } else {
             QTest::mouseClick(submitButton, Qt::LeftButton);
         }
+        DeliverPendingEvents();
         for (const MessageBoxes::Message& seen : std::as_const(answerer.seen)) {
-            outcome.messages.append(seen.text);
+            outcome.messages.append(seen.text.section(QLatin1Char('\n'), 0, 0));
         }
         outcome.boxText = TextOfBox(target);
         outcome.focus = screen_->focusWidget()->objectName();
@@ -796,7 +763,8 @@ void TestExitScreen::altNDoesWhatAClickDoes()
     choose(false, click);
     QCOMPARE(click.messages, refusal.isEmpty() ? QStringList() : QStringList{refusal});
     QCOMPARE(click.boxText, boxAfter);
-    QCOMPARE(click.focus, QStringLiteral("cmdSubmit"));
+    // After a refusal the focus is back in the box at fault.
+    QCOMPARE(click.focus, refusal.isEmpty() ? QStringLiteral("cmdSubmit") : box);
     QCOMPARE(click.addresses.size(), refusal.isEmpty() ? 1 : 0);
 
     Outcome keys;
@@ -819,9 +787,6 @@ void TestExitScreen::overLongValueIsRefusedAndKept_data()
     QTest::newRow("txtFriendName, 10,000 characters") << "txtFriendName" << QString(10000, QLatin1Char('n')) << "Please Shorten Friend's Name to 50 Characters or Fewer";
     QTest::newRow("txtEmail") << "txtEmail" << email + QString(253, QLatin1Char('e')) << "Please Shorten Your Email Address to 254 Characters or Fewer";
     QTest::newRow("txtFriendEmail") << "txtFriendEmail" << QString(253, QLatin1Char('e')) + email << "Please Shorten Friend's Email Address to 254 Characters or Fewer";
-    QTest::newRow("txtMessage") << "txtMessage" << QString(251, QLatin1Char('m')) << "Please Shorten Your Message to 250 Characters or Fewer";
-    // A line break goes as CR LF but counts as one character.
-    QTest::newRow("txtMessage, line breaks") << "txtMessage" << QString(251, QLatin1Char('\n')) << "Please Shorten Your Message to 250 Characters or Fewer";
     // Spaces at the ends are not sent, so they do not count.
     QTest::newRow("txtName, within the limit once trimmed") << "txtName" << QStringLiteral("  ") + QString(50, QLatin1Char('n')) + QStringLiteral("  ") << "";
     // clang-format on
@@ -860,15 +825,14 @@ void TestExitScreen::longestReferralFitsOneRequestLine()
 {
     AddressRecorder recorder;
     Open();
-    // Every box full of characters that take the most octets once encoded: nine for each unit
-    // (three UTF-8 octets, each as %XX), and a line break as CR LF.
+    // Every box the user can type in full of characters that take the most octets once encoded:
+    // nine for each unit (three UTF-8 octets, each as %XX).
     const QString heavy = QStringLiteral(u"\u20AC");
     const std::pair<const char*, QString> boxes[] = {
         {"txtName", heavy.repeated(50)},
         {"txtFriendName", heavy.repeated(49) + QStringLiteral(u"\u00E9")},
         {"txtEmail", heavy.repeated(252) + QStringLiteral("@.")},
         {"txtFriendEmail", QStringLiteral("@.") + heavy.repeated(252)},
-        {"txtMessage", (heavy + QLatin1Char('\n')).repeated(124) + heavy + heavy},
     };
     for (const auto& [box, text] : boxes) {
         PasteInto(Child<QWidget>(box), text);
@@ -891,8 +855,7 @@ void TestExitScreen::longestReferralFitsOneRequestLine()
     QCOMPARE(value("taf4"), boxes[1].second);
     QCOMPARE(value("taf2"), boxes[2].second);
     QCOMPARE(value("taf5"), boxes[3].second);
-    QCOMPARE(value("taf3"),
-             QString(boxes[4].second).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    QCOMPARE(value("taf3"), QStringLiteral("Your Message\r\n"));
 }
 
 QTEST_MAIN(TestExitScreen)

@@ -284,7 +284,13 @@ void TestTellAFriend::formRefusesEmails()
     const auto refused = TellAFriend::SubmitForm(
         {QStringLiteral("Ann"), email, QStringLiteral("Hi"), QStringLiteral("Bob"), friendEmail});
     QVERIFY(refused);
-    QCOMPARE(refused->message, refusal);
+    // The message as it stands, and a second line that names the box at fault: either of two
+    // boxes could be meant.
+    const QStringList lines = refused->message.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), refusal);
+    QVERIFY2(lines.at(1).startsWith(TellAFriend::Placeholder(box) + QLatin1Char(' ')),
+             qPrintable(lines.at(1)));
     QCOMPARE(refused->box, box);
     QVERIFY(recorder.addresses.isEmpty());
 }

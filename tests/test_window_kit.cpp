@@ -358,14 +358,11 @@ void TestWindowKit::focusStandsOutAtEveryTabStop_data()
     QTest::newRow("reading: picture") << "reading" << "picSabian" << "picSabian" << "cmdOK";
     QTest::newRow("exit: Exit, as the window opens") << "exit" << "cmdClose" << "cmdClose" << "txtName";
     QTest::newRow("exit: visit button") << "exit" << "Check1" << "Check1" << "txtName";
-    QTest::newRow("exit: icon") << "exit" << "picExitScreenIcon" << "picExitScreenIcon" << "txtName";
     QTest::newRow("exit: your name, on navy") << "exit" << "txtName" << "txtName" << "cmdClose";
     QTest::newRow("exit: Refer A Friend Now, on navy") << "exit" << "cmdSubmit" << "cmdSubmit" << "cmdClose";
     QTest::newRow("exit: your e-mail, on navy") << "exit" << "txtEmail" << "txtEmail" << "cmdClose";
     QTest::newRow("exit: friend's e-mail, on navy") << "exit" << "txtFriendEmail" << "txtFriendEmail" << "cmdClose";
     QTest::newRow("exit: friend's name, on navy") << "exit" << "txtFriendName" << "txtFriendName" << "cmdClose";
-    // The message box lies out of sight below its frame: the frame shows the focus.
-    QTest::newRow("exit: message, out of sight") << "exit" << "txtMessage" << "Frame2" << "cmdClose";
     // clang-format on
 }
 

@@ -86,16 +86,25 @@ qsizetype LengthInTheBox(const QString& value)
     return value.size() - value.count(QLatin1String("\r\n"));
 }
 
+// The e-mail refusals could mean either of two boxes: a second line names the one at fault.
+Refusal RefuseEmail(Box box, const QString& message, const QString& why)
+{
+    return Refusal{box, message + QLatin1Char('\n') + Placeholder(box) + why};
+}
+
 std::optional<Refusal> RefuseEmails(const Referral& referral)
 {
     if (referral.FriendEmail == referral.Email) {
-        return Refusal{Box::FriendEmail, kDistinctEmails};
+        return RefuseEmail(Box::FriendEmail, kDistinctEmails,
+                           QStringLiteral(" is the same as ") + Placeholder(Box::Email)
+                               + QLatin1Char('.'));
     }
+    const QString improper = QStringLiteral(" needs an \"@\" and a \".\".");
     if (!IsProperEmail(referral.Email)) {
-        return Refusal{Box::Email, kProperEmail};
+        return RefuseEmail(Box::Email, kProperEmail, improper);
     }
     if (!IsProperEmail(referral.FriendEmail)) {
-        return Refusal{Box::FriendEmail, kProperEmail};
+        return RefuseEmail(Box::FriendEmail, kProperEmail, improper);
     }
     return std::nullopt;
 }

@@ -79,7 +79,6 @@ ExitScreen::ExitScreen(const RandomSource& random)
     icon->setObjectName(QStringLiteral("picExitScreenIcon"));
     icon->setGeometry(Twips{360, 120, 540, 540}.pixels());
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    icon->setFocusPolicy(Qt::StrongFocus);
     icon->setAccessibleName(QStringLiteral("Zodara icon"));
     QLabel* title = AddLabel(this, "lblExitScreenCaption", {1080, 240, 0, 0}, {},
                              {ProgramFont(18, Plain, FontFace::MsSansSerif), Colours::Black});
@@ -117,9 +116,9 @@ ExitScreen::ExitScreen(const RandomSource& random)
              false, LabelSize::FitsText},
             PageKey::Quellora);
 
+    // The icon is a picture, not a control: Tab goes from the visit button to the form.
     setTabOrder(exitButton, visitCommunitySiteButton_);
-    setTabOrder(visitCommunitySiteButton_, icon);
-    setTabOrder(icon, nameBox_);
+    setTabOrder(visitCommunitySiteButton_, nameBox_);
 
     title->setText(kWindowCaption);
     title->adjustSize();
@@ -170,20 +169,21 @@ void ExitScreen::BuildReferralBox()
     connect(submitButton, &QPushButton::pressed, submitButton,
             [submitButton] { submitButton->setFocus(Qt::ShortcutFocusReason); });
 
-    // Lies below the frame's edge, never seen, yet still reached with Tab; its line break
-    // is part of the message that is sent.
+    // Lies below the frame's edge and is never seen, so it takes neither the focus nor typing:
+    // what it holds from the start, its line break included, is the message that is sent.
     messageBox_ = new MultiLineTextBox(referralFrame);
     messageBox_->setText(TellAFriend::InitialText(Box::Message));
-    messageBox_->setTabChangesFocus(true);
+    messageBox_->setFocusPolicy(Qt::NoFocus);
+    messageBox_->setReadOnly(true);
     messageBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ShowStandardScrollBars(messageBox_);
     setUpBox(messageBox_, "txtMessage", {4800, 3600, 1815, 495}, Box::Message);
 
-    setTabOrder(nameBox_, submitButton);
-    setTabOrder(submitButton, emailBox_);
-    setTabOrder(emailBox_, friendEmailBox_);
-    setTabOrder(friendEmailBox_, friendNameBox_);
-    setTabOrder(friendNameBox_, messageBox_);
+    // As the form reads: row by row, left to right, then the button below.
+    setTabOrder(nameBox_, emailBox_);
+    setTabOrder(emailBox_, friendNameBox_);
+    setTabOrder(friendNameBox_, friendEmailBox_);
+    setTabOrder(friendEmailBox_, submitButton);
 }
 
 QWidget* ExitScreen::Widget(Box box) const
@@ -241,22 +241,20 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // Only moves of the focus within the window count, not a message box coming up.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
-            break;
-        }
-        if (event->type() == QEvent::FocusIn) {
-            // The placeholder goes once Qt has told assistive technology of the new focus: a box
-            // whose text changes before that is taken by a screen reader as focused already, and
-            // its name is never said. A key that comes first clears it at once.
-            placeholderToClear_ = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, &ExitScreen::ClearPlaceholder);
-            break;
-        }
-        ChangeTextOf(*box, TellAFriend::TextOnLeaving(*box, TextOf(*box)));
+        // The placeholder goes once Qt has told assistive technology of the new focus: a box
+        // whose text changes before that is taken by a screen reader as focused already, and
+        // its name is never said. A key that comes first clears it at once. Also when the
+        // window comes back to the box after a message: the focus may have been sent there
+        // while the message still stood.
+        placeholderToClear_ = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, this, &ExitScreen::ClearPlaceholder);
         break;
-    }
+    case QEvent::FocusOut:
+        // Only moves of the focus within the window count, not a message box coming up.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            ChangeTextOf(*box, TellAFriend::TextOnLeaving(*box, TextOf(*box)));
+        }
+        break;
     case QEvent::KeyPress:
         ClearPlaceholder();
         if (const std::optional<TellAFriend::Refusal> refusal =
@@ -288,6 +286,8 @@ void ExitScreen::SubmitReferral()
                                  TextOf(Box::FriendName), TextOf(Box::FriendEmail)});
     if (refusal) {
         MessageBoxes::Error(this, refusal->message);
+        // The user carries on where the fault is.
+        Widget(refusal->box)->setFocus(Qt::OtherFocusReason);
     }
 }
 
