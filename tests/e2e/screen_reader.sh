@@ -1,13 +1,16 @@
 #!/bin/bash
-# A reading with the real screen reader, Orca (see orca.sh). The user reaches every link of the
-# main and the about window by Tab, hears it as a link and opens it with Enter or Space; hears the
-# "Please Wait" notice, then the reading itself (degree and sign in words, symbol and number)
-# without a Tab, reads the interpretation line by line with the arrows, hears what the picture
-# shows, reviews the whole reading window with Orca's flat review, asks Orca "Where Am I" with
-# keypad Enter without losing the reading, goes Back and types on in the name box; on the exit
-# screen hears its appeal, the "already running" message of a second start above it, every
-# referral box's name as the focus comes to it, an e-mail address whole when the focus comes
-# back to its box, the message that refuses an over-long name, and opens the last link by Tab.
+# A reading with the real screen reader, Orca (see orca.sh). The user hears the main window's
+# welcome as it opens, reaches every link of the main and the about window by Tab, hears it as a
+# link and opens it with Enter or Space; hears the "Please Wait" notice, then the reading itself
+# (degree and sign in words, symbol and number) once, without a Tab, and Back as just Back; reads
+# the interpretation line by line with the arrows, hears what the picture shows, reviews the whole
+# reading window with Orca's flat review, asks Orca "Where Am I" with keypad Enter without losing
+# the reading, goes Back, types on in the name box and asks again with Enter on the button, the
+# focus staying in the box, where a second Enter opens nothing; on the exit screen hears its
+# appeal, the "already running" message of a second start above it, the stops in the order the
+# screen reads, every referral box's name as the focus comes to it, an e-mail address whole when
+# the focus comes back to its box, the message that refuses an over-long name with the focus back
+# in that box, and opens the last link by Tab.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/orca.sh"
 
@@ -24,6 +27,7 @@ listen
 start_zodara
 wait_window "$ZPID" "$CAPTION" 438
 wait_active "$WIN"
+hear "Welcome to the Zodara ! Sabian Symbols are 360 symbolic images"
 hear "Enter Your Problem Or Name Here text"
 main=$WIN
 
@@ -92,6 +96,8 @@ hear "Number 20"
 if utterances | tail -n +"$((HEARD_FROM + 1))" | grep -qF "20º"; then
     fail "the degree sign was read out as a letter"
 fi
+[ "$(utterances | tail -n +"$((HEARD_FROM + 1))" | grep -cF "$SYMBOL")" -eq 1 ] \
+    || fail "the reading was read more than once as the window opened"
 
 step "the interpretation, line by line with the arrows"
 press Tab
@@ -124,6 +130,9 @@ expect_next_page co-brand "Enter on the reading window's footer banner"
 listen
 press Tab
 hear "Back push button"
+# Back is just Back: the reading is not read again.
+sleep 0.5
+! heard_since "$HEARD_FROM" "${SYMBOL%% *}" || fail "the reading was read again with Back"
 
 step "Orca's flat review reads the reading window: heading, symbol and number"
 # Keypad 7 (previous line) from the Back button up to the heading, however many lines the
@@ -137,6 +146,7 @@ done
 hear "20 degrees Aries"
 hear "${SYMBOL%% *}"
 hear "Number"
+! heard_since "$HEARD_FROM" "Number 20" || fail "flat review read the number twice"
 # Leaves flat review where it began.
 press KP_Subtract
 sleep 0.4
@@ -164,10 +174,19 @@ wait_for 5 "the name box to hold JOHNX" clipboard_holds JOHNX
 press BackSpace
 xdotool type --delay 150 john
 sleep 0.5
+
+step "Enter on the button: the focus stays in the name box, and a second Enter opens nothing"
 listen
-press alt+z
+press Tab
+hear "Find My Zodara Reading push button"
+listen
+press Return
+hear "notification Please Wait"
+hear "Enter Your Problem Or Name Here text"
+press Return
 wait_window "$ZPID" "$CAPTION" 680 20
 hear "Back push button"
+expect_no_further_address
 
 step "the exit screen: its title, its appeal, and the referral boxes' names"
 listen
@@ -198,7 +217,7 @@ wait_ended_cleanly "$second" 10 "the second start"
 wait_active "$exit_screen"
 
 step "the visit button is a push button, opened by Enter"
-# From Exit the focus goes to the visit button, the icon and then through the referral box.
+# From Exit the focus goes to the visit button and then through the referral box as it reads.
 listen
 press Tab
 hear "Click Here To Visit Veilmoor Now push button"
@@ -207,8 +226,6 @@ if heard_since "$HEARD_FROM" "check box" || heard_since "$HEARD_FROM" "not check
 fi
 press Return
 expect_next_page home-page "Enter on the visit button"
-press Tab
-sleep 0.4
 # Each box is named as the focus comes to it, and takes what the user types or pastes.
 enter_box() {
     listen
@@ -217,7 +234,6 @@ enter_box() {
     [ -z "${2:-}" ] || xdotool type --delay 50 -- "$2"
 }
 enter_box "Your Name text" Ann
-enter_box "Refer A Friend Now push button"
 enter_box "Your Email Address text" ann@example.org
 # A space is refused with a message; the focus comes back to the box, its address read whole.
 listen
@@ -226,33 +242,38 @@ wait_message_box "$ZPID"
 hear "Email Address Cannot Contain Space"
 press Return
 hear "ann@example.org"
-enter_box "Friend's Email Address text" bob@example.org
 enter_box "Friend's Name text"
 long_name=$(printf 'N%.0s' $(seq 10000))
 fill_clipboard "$long_name"
 press ctrl+v
+enter_box "Friend's Email Address text" bob@example.org
+enter_box "Refer A Friend Now push button"
 
-step "the over-long friend's name is refused with a message, and kept"
+step "the over-long friend's name is refused with a message, kept, and the focus is back in its box"
 listen
-press alt+n
+press Return
 hear "Please Shorten Friend's Name to 50 Characters or Fewer"
 wait_message_box "$ZPID"
+listen
 press Return
 wait_for 10 "the message box to close" no_message_box "$ZPID"
 expect_no_further_address
 wait_active "$exit_screen"
+hear "Friend's Name text"
 # Keys a little apart, as a user presses them: each goes to Orca first and then to the program.
-xdotool key --delay 300 Tab Tab Tab ctrl+a ctrl+c
+xdotool key --delay 300 ctrl+a ctrl+c
 wait_for 5 "the friend's name box to hold all 10,000 characters pasted" \
     clipboard_holds "$long_name"
-listen
-press Tab
-hear "Your Message text"
+enter_box "Friend's Email Address text"
+enter_box "Refer A Friend Now push button"
 
 step "the exit screen's link comes last; Enter opens it"
 tab_to_link "Click Here To Visit Quellora"
 press Return
 expect_next_page quellora "Enter on the Quellora link"
+
+# The message box out of sight below the form was never reached.
+! utterances | grep -qF "Your Message" || fail "the hidden message box was read out"
 
 step "Exit ends the program"
 press alt+x
