@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -82,10 +84,13 @@ SingleInstance::~SingleInstance()
 SingleInstance::Outcome SingleInstance::Claim()
 {
     const LockAddress lock;
-    // A copy refuses to be asked between its bind and its listen, and so does one that is ending:
-    // the name is tried again then. A name bound by someone who never listens is not waited for.
-    constexpr int kTries = 3;
-    for (int tries = 0; tries < kTries; ++tries) {
+    // A copy refuses to be asked between its bind and its listen, and on a busy machine it can
+    // be held up there; so can one that is ending. The name is tried again, after a pause, for
+    // a bounded time: a name bound by someone who never listens does not hold up the start.
+    constexpr auto kWaitForHolder = std::chrono::seconds(1);
+    constexpr auto kPause = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + kWaitForHolder;
+    for (;;) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socket < 0) {
             return Outcome::Unguarded;
@@ -113,8 +118,11 @@ SingleInstance::Outcome SingleInstance::Claim()
         case Holder::AnotherUser:
             return Outcome::Unguarded;
         case Holder::Nobody:
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return Outcome::Unguarded;
+            }
+            std::this_thread::sleep_for(kPause);
             break;
         }
     }
-    return Outcome::Unguarded;
 }

@@ -9,6 +9,10 @@ class QSocketNotifier;
 // user's id. No environment variable moves the name and nothing is written to disk; the kernel
 // frees the name however the holder ends, so no lock is ever stale; and binding it is atomic, so
 // of two copies starting at once exactly one gets it.
+//
+// The name belongs to the network namespace: copies of one user meet across every display and
+// session of the machine, but a copy inside another network namespace (a sandbox without the
+// host's network, `unshare -n`) runs beside them unseen.
 class SingleInstance final {
 public:
     enum class Outcome {

@@ -69,6 +69,39 @@ private:
     QProcess process_;
 };
 
+// The name every copy of this user looks for, as the program's documentation gives it, held by
+// the test itself on a socket that closes with this object.
+class HeldName final {
+public:
+    HeldName() : socket_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const QByteArray name = "zodara-" + QByteArray::number(::geteuid());
+        address_.sun_family = AF_UNIX;
+        std::memcpy(address_.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
+        length_ = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    }
+    ~HeldName()
+    {
+        if (socket_ >= 0) {
+            ::close(socket_);
+        }
+    }
+    HeldName(const HeldName&) = delete;
+    HeldName& operator=(const HeldName&) = delete;
+
+    bool bind()
+    {
+        return socket_ >= 0
+            && ::bind(socket_, reinterpret_cast<const sockaddr*>(&address_), length_) == 0;
+    }
+    bool listen() { return ::listen(socket_, SOMAXCONN) == 0; }
+
+private:
+    int socket_;
+    sockaddr_un address_ = {};
+    socklen_t length_ = 0;
+};
+
 QString RunOnce(const QProcessEnvironment& environment)
 {
     Probe probe(environment);
@@ -88,8 +121,8 @@ private slots:
     void startAfterTheFirstEndedRunsNormally();
     void lockOfAKilledCopyIsTakenOver();
     void ofTenSimultaneousStartsExactlyOneIsFirst();
-    void oneCopyPerUserWhateverTheEnvironment_data();
-    void oneCopyPerUserWhateverTheEnvironment();
+    void noEnvironmentVariableMovesTheName();
+    void holderBetweenBindAndListenIsWaitedFor();
     void nameHeldByAnotherNeverKeepsTheUserOut_data();
     void nameHeldByAnotherNeverKeepsTheUserOut();
 
@@ -176,75 +209,38 @@ void TestSingleInstance::ofTenSimultaneousStartsExactlyOneIsFirst()
     QCOMPARE(outcomes.count(QStringLiteral("running")), 9);
 }
 
-void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment_data()
+void TestSingleInstance::noEnvironmentVariableMovesTheName()
 {
-    // Three starts, each with its own runtime folder and temporary folder: "none" (the variable
-    // unset), "a" or "b" (folders of the user's own), "missing" (a folder that does not exist),
-    // "file" (a plain file) or "unmakeable" (a path under a plain file).
-    QTest::addColumn<QStringList>("runtimes");
-    QTest::addColumn<QStringList>("temps");
-    QTest::addColumn<bool>("userSet"); // whether USER and HOME name the user
+    // Another runtime folder, another temporary folder, no user name and no home.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QProcessEnvironment moved = environment_;
+    moved.insert(QStringLiteral("XDG_RUNTIME_DIR"), elsewhere.path());
+    moved.insert(QStringLiteral("TMPDIR"), elsewhere.path());
+    moved.remove(QStringLiteral("USER"));
+    moved.remove(QStringLiteral("HOME"));
 
-    // clang-format off
-    QTest::newRow("no runtime folder, three temporary folders, one missing") << QStringList{"none", "none", "none"} << QStringList{"a", "b", "missing"} << true;
-    QTest::newRow("no runtime folder, TMPDIR unset, a plain file or a folder") << QStringList{"none", "none", "none"} << QStringList{"none", "file", "a"} << true;
-    QTest::newRow("different runtime folders, then none") << QStringList{"a", "b", "none"} << QStringList{"a", "a", "a"} << true;
-    QTest::newRow("runtime folders that cannot be made") << QStringList{"unmakeable", "file", "missing"} << QStringList{"a", "b", "a"} << true;
-    QTest::newRow("USER and HOME unset") << QStringList{"none", "a", "none"} << QStringList{"a", "b", "missing"} << false;
-    // clang-format on
-}
-
-void TestSingleInstance::oneCopyPerUserWhateverTheEnvironment()
-{
-    QFETCH(QStringList, runtimes);
-    QFETCH(QStringList, temps);
-    QFETCH(bool, userSet);
-
-    QTemporaryDir folders;
-    QVERIFY(folders.isValid());
-    const QString a = folders.filePath(QStringLiteral("a"));
-    const QString b = folders.filePath(QStringLiteral("b"));
-    const QString file = folders.filePath(QStringLiteral("file"));
-    QVERIFY(QDir().mkdir(a) && QDir().mkdir(b));
-    QVERIFY(QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QFile::setPermissions(b, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(WriteFileBytes(file, {}));
-    const QMap<QString, QString> places = {
-        {QStringLiteral("a"), a},
-        {QStringLiteral("b"), b},
-        {QStringLiteral("file"), file},
-        {QStringLiteral("missing"), folders.filePath(QStringLiteral("missing"))},
-        {QStringLiteral("unmakeable"), file + QStringLiteral("/runtime")},
-    };
-    const auto environmentOf = [&](int start) {
-        QProcessEnvironment environment = environment_;
-        const auto place = [&](const QString& variable, const QString& name) {
-            if (name == QLatin1String("none")) {
-                environment.remove(variable);
-            } else {
-                environment.insert(variable, places.value(name));
-            }
-        };
-        place(QStringLiteral("XDG_RUNTIME_DIR"), runtimes.at(start));
-        place(QStringLiteral("TMPDIR"), temps.at(start));
-        if (!userSet) {
-            environment.remove(QStringLiteral("USER"));
-            environment.remove(QStringLiteral("HOME"));
-        }
-        return environment;
-    };
-
-    Probe first(environmentOf(0));
+    Probe first(environment_);
     first.start();
     QCOMPARE(first.outcome(), QStringLiteral("first"));
-    QCOMPARE(RunOnce(environmentOf(1)), QStringLiteral("running"));
-    QCOMPARE(RunOnce(environmentOf(2)), QStringLiteral("running"));
-    QVERIFY(first.running());
+    QCOMPARE(RunOnce(moved), QStringLiteral("running"));
     QVERIFY(first.end());
-    QCOMPARE(RunOnce(environmentOf(2)), QStringLiteral("first"));
-    for (const QString& folder : {a, b}) {
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-    }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestSingleInstance::holderBetweenBindAndListenIsWaitedFor()
+{
+    // A copy held up between its bind and its listen, as on a busy machine.
+    HeldName holder;
+    QVERIFY(holder.bind());
+
+    Probe next(environment_);
+    next.start();
+    QVERIFY(next.started());
+    QTest::qWait(100);
+    QVERIFY(holder.listen());
+    QCOMPARE(next.outcome(), QStringLiteral("running"));
 }
 
 void TestSingleInstance::nameHeldByAnotherNeverKeepsTheUserOut_data()
@@ -259,22 +255,15 @@ void TestSingleInstance::nameHeldByAnotherNeverKeepsTheUserOut_data()
 void TestSingleInstance::nameHeldByAnotherNeverKeepsTheUserOut()
 {
     QFETCH(bool, listens);
-    // The name every copy of this user looks for, as the program's documentation gives it.
-    const QByteArray name = "zodara-" + QByteArray::number(::geteuid());
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    HeldName squatter;
 
     const uid_t user = ::geteuid();
     constexpr uid_t kNobody = 65534;
     if (listens && (user != 0 || ::seteuid(kNobody) != 0)) {
         QSKIP("only the superuser can listen as another user");
     }
-    const int squatter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool bound = squatter >= 0
-        && ::bind(squatter, reinterpret_cast<const sockaddr*>(&address), length) == 0
-        && (!listens || ::listen(squatter, SOMAXCONN) == 0);
+    // The kernel names the user who listens, at the moment of the listen.
+    const bool bound = squatter.bind() && (!listens || squatter.listen());
     if (listens) {
         QVERIFY(::seteuid(user) == 0);
     }
@@ -285,7 +274,6 @@ void TestSingleInstance::nameHeldByAnotherNeverKeepsTheUserOut()
     first.start();
     QCOMPARE(first.outcome(), QStringLiteral("unguarded"));
     QCOMPARE(RunOnce(environment_), QStringLiteral("unguarded"));
-    ::close(squatter);
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -1,6 +1,7 @@
 #!/bin/bash
 # One copy at a time: a second start while one runs says so and ends, leaving the first alone;
-# a copy that was killed does not block the next start.
+# a copy that was killed does not block the next start, and neither does a browser that a copy
+# started and that runs on after it, which holds none of the program's descriptors.
 . "$(dirname "$0")/lib.sh" "$@"
 
 step "the first copy"
@@ -45,5 +46,41 @@ wait_window "$third" "$CAPTION" 438
 no_message_box "$third" || fail "the start after the killed copy said the program is already running"
 [ "$(window_count "$third")" -eq 1 ] || fail "the start after the killed copy shows $(window_count "$third") windows"
 [ "$(stored_reminder_date)" = "$(date +%F)" ] || fail "the start after the killed copy did not record today for the update reminder"
+
+step "a browser that the program starts runs on, as a real one does"
+cat >"$E2E_DIR/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$1" >>"$BROWSER_LOG"
+echo \$\$ >"$E2E_DIR/browser.pid"
+exec sleep 600
+EOF
+wait_active "$WIN"
+choose_menu_item "$third" h o
+expect_next_page help-web-page "main window, Help, Online Help"
+browser_started() { [ -s "$E2E_DIR/browser.pid" ]; }
+wait_for 10 "the browser to start" browser_started
+browser=$(cat "$E2E_DIR/browser.pid")
+DESKTOP_PIDS="$DESKTOP_PIDS $browser"
+
+step "the browser holds nothing that the program made"
+# What a process's descriptors above the standard three lead to, one a line. The journey's own
+# reach the browser through the program; anything more is the program's.
+descriptor_targets() {
+    local fd
+    for fd in /proc/"$1"/fd/*; do
+        [ "${fd##*/}" -gt 2 ] && readlink "$fd"
+    done | sort -u
+}
+leaked=$(comm -23 <(descriptor_targets "$browser") <(descriptor_targets $$))
+[ -z "$leaked" ] || fail "the browser holds descriptors of the program: $leaked"
+
+step "once the program has ended, the next start runs beside the browser"
+kill -TERM "$third"
+wait_ended_cleanly "$third"
+running "$browser" || fail "the browser ended with the program"
+start_zodara
+fourth=$ZPID
+wait_window "$fourth" "$CAPTION" 438
+no_message_box "$fourth" || fail "the start beside the browser said the program is already running"
 expect_no_further_address
 pass
