@@ -11,11 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 class TestAboutWindow final : public QObject {
     Q_OBJECT

@@ -6,9 +6,7 @@
 #include "app/StartUp.h"
 #include "app/UpdateReminder.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>

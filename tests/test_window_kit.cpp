@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -23,7 +22,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
