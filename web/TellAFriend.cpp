@@ -60,6 +60,17 @@ constexpr std::array<BoxRules, 5> kBoxes = {{
      "Please Enter Your Friend's Email", kMaxEmailLength},
 }};
 
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+            if (kBoxes[i].box != static_cast<Box>(i)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "kBoxes stands in the order of Box");
+
 const BoxRules& RulesOf(Box box)
 {
     return kBoxes.at(static_cast<std::size_t>(box));
