@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Trimming throughout the program removes the space character (code 32) at both ends and
-// nothing else: tabs and line breaks stay.
+// The program's one trimming rule, which the referral form applies to what the user typed:
+// the space character (code 32) goes at both ends and nothing else; tabs and line breaks stay.
+// (The reading number needs none: spaces are worth nothing there.)
 inline QString TrimSpaces(const QString& text)
 {
     qsizetype first = 0;
