@@ -48,9 +48,10 @@ find_window "$ZPID" "$CAPTION" 741 >/dev/null || fail "the exit screen is gone a
 expect_no_further_address
 
 step "fill in the boxes, moving with Tab (entering a box clears its placeholder)"
-# The click left the focus on the submit button; the box's focus order is name, submit,
-# e-mail, friend's e-mail, friend's name. Keys, not clicks, move the focus: the window
-# manager holds a click back for a moment, and keys typed meanwhile would land in the box before.
+# The refusal put the focus in the e-mail box, the one at fault; the form's focus order is
+# name, e-mail, friend's name, friend's e-mail, submit. Keys, not clicks, move the focus: the
+# window manager holds a click back for a moment, and keys typed meanwhile would land in the box
+# before.
 wait_active "$exit_screen"
 # Spaces around the name are trimmed; the ones inside are sent.
 name='  Ann & Bob = #1? 100%;  '
@@ -59,12 +60,12 @@ friend_name='Zoé = Éa friend?'
 friend_email='friend#1@example.org'
 press shift+Tab
 xdotool type -- "$name"
-press Tab Tab
+press Tab
 xdotool type -- "$email"
 press Tab
-xdotool type -- "$friend_email"
-press Tab
 xdotool type -- "$friend_name"
+press Tab
+xdotool type -- "$friend_email"
 
 step "a full submit sends every value, encoded"
 # The message box is never focused here, so it still holds its first text: "Your Message",
@@ -89,11 +90,11 @@ click_twips "$exit_screen" $EXIT_H $SUBMIT_AT
 expect_next_address "$expected" "the referral sent again"
 
 step "an over-long friend's name is refused with a message and stays in its box"
-# From the submit button, which the click left with the focus, Tab goes to the e-mail, the
+# From the submit button, which the click left with the focus, Shift+Tab goes back to the
 # friend's e-mail and then the friend's name.
 long_name=$(printf 'N%.0s' $(seq 10000))
 fill_clipboard "$long_name"
-press Tab Tab Tab ctrl+a ctrl+v
+press shift+Tab shift+Tab ctrl+a ctrl+v
 press alt+n
 wait_message_box "$ZPID"
 wait_active "$BOX"
@@ -102,7 +103,8 @@ press Return
 wait_for 10 "the message box to close" no_message_box "$ZPID"
 expect_no_further_address
 wait_active "$exit_screen"
-press Tab Tab Tab ctrl+a ctrl+c
+# The refusal put the focus back in the friend's name box, the one at fault.
+press ctrl+a ctrl+c
 wait_for 5 "the friend's name box to hold all 10,000 characters pasted" \
     clipboard_holds "$long_name"
 
