@@ -1,9 +1,9 @@
 // Memory after one reading and after many: the main window of the program asks for a reading,
 // the reading window comes up and is painted, Back returns, and so on, all in this one process
-// on the real display. The pause is cut to nothing so that 300 readings take seconds, not a
-// quarter of an hour; everything else is the program's own code.
-// Prints "readings N rss_kib" after the first reading and after the last.
-// Usage: reading_memory [READINGS]   (default 300)
+// on the real display. The pause is cut to nothing so that 1,000 readings take a minute or two,
+// not an hour; everything else is the program's own code.
+// Prints "readings N rss_kib" after the 1st, 40th, 300th and 1,000th reading, and after the last.
+// Usage: reading_memory [READINGS]   (default 1000)
 #include "app/ProgramWindows.h"
 #include "kit/ApplicationStyle.h"
 #include "windows/MainWindow.h"
@@ -63,7 +63,7 @@ bool OneReading(MainWindow& main)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const int readings = argc > 1 ? std::atoi(argv[1]) : 300;
+    const int readings = argc > 1 ? std::atoi(argv[1]) : 1000;
     PrepareApplicationStyle();
     application.setQuitOnLastWindowClosed(false);
     ProgramWindows windows(ClockSeededRandomSource(), std::chrono::milliseconds(0));
@@ -79,7 +79,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "reading %d did not come up\n", reading);
             return 1;
         }
-        if (reading == 1 || reading == readings) {
+        if (reading == 1 || reading == 40 || reading == 300 || reading == 1000
+            || reading == readings) {
             std::printf("readings %d %ld\n", reading, ResidentKib());
         }
     }
