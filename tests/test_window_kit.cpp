@@ -9,6 +9,7 @@
 #include "kit/Look.h"
 #include "kit/MessageBoxes.h"
 #include "kit/ProgramIcon.h"
+#include "windows/MainWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -88,8 +90,6 @@ private slots:
     void focusStandsOutAtEveryTabStop();
     void contrastRatioAsTheGuidelinesReckonIt_data();
     void contrastRatioAsTheGuidelinesReckonIt();
-    void headerBannerShowsWhatItsFrameLeavesOfTheRing_data();
-    void headerBannerShowsWhatItsFrameLeavesOfTheRing();
 
     void keypadEnterIsTheScreenReadersWhileOneRuns_data();
     void keypadEnterIsTheScreenReadersWhileOneRuns();
@@ -314,29 +314,68 @@ void TestWindowKit::captionStandsOnTheTopLine()
 
 namespace {
 
-// How many device pixels wide the focus ring stands on each side of a control (left, right,
-// top, bottom): the run, across the middle of the side, of pixels that differ from the same
-// pixels without the focus by at least 3 to 1, from the first pixel outside the control on.
+// The focus ring as the differences between two pictures of a window, with and without the
+// focus on a control: the pixels that differ by at least 3 to 1.
+struct RingPictures {
+    QImage withFocus;
+    QImage without;
+    bool Changed(QPoint at) const
+    {
+        return withFocus.rect().contains(at)
+            && ContrastRatio(QColor(withFocus.pixel(at)), QColor(without.pixel(at))) >= 3.0;
+    }
+    // How many changed pixels in a row from a pixel on; also, with the ring's colour given,
+    // pixels of that colour already, where the ring lies over a line of its own colour.
+    int Run(QPoint at, QPoint step, std::optional<QRgb> ring = std::nullopt) const
+    {
+        int width = 0;
+        for (; Changed(at) || (ring && withFocus.valid(at) && withFocus.pixel(at) == *ring);
+             at += step) {
+            ++width;
+        }
+        return width;
+    }
+};
+
+// How many device pixels wide the ring stands on each side of a control (left, right, top,
+// bottom): the run, across the middle of the side, from the first pixel outside the control on.
 // A pixel is outside when its centre is, as the raster engine fills a rectangle.
-QList<int> RingWidths(const QImage& withFocus, const QImage& without, const QRect& place)
+QList<int> RingWidthsOutside(const RingPictures& pictures, const QRect& place)
 {
-    const qreal ratio = withFocus.devicePixelRatio();
+    const qreal ratio = pictures.withFocus.devicePixelRatio();
     const QPoint middle = (QRectF(place).center() * ratio).toPoint();
     const int left = qFloor(place.left() * ratio - 0.5);
     const int right = qFloor((place.right() + 1) * ratio - 0.5) + 1;
     const int top = qFloor(place.top() * ratio - 0.5);
     const int bottom = qFloor((place.bottom() + 1) * ratio - 0.5) + 1;
-    auto run = [&](QPoint at, QPoint outwards) {
-        int width = 0;
-        while (withFocus.rect().contains(at)
-               && ContrastRatio(QColor(withFocus.pixel(at)), QColor(without.pixel(at))) >= 3.0) {
-            ++width;
-            at += outwards;
+    const QRgb ring = pictures.withFocus.pixel(left, middle.y());
+    return {pictures.Run({left, middle.y()}, {-1, 0}, ring),
+            pictures.Run({right, middle.y()}, {1, 0}, ring),
+            pictures.Run({middle.x(), top}, {0, -1}, ring),
+            pictures.Run({middle.x(), bottom}, {0, 1}, ring)};
+}
+
+// The outline of a ring drawn around a link's text, within a few pixels of the link or inside
+// it, and how wide it stands on each side, counted inwards across the middle of the side.
+QList<int> RingWidthsInside(const RingPictures& pictures, const QRect& place, QRect* outline)
+{
+    const qreal ratio = pictures.withFocus.devicePixelRatio();
+    const QRectF near = QRectF(place.adjusted(-6, -6, 6, 6));
+    const QRect search = QRectF(near.topLeft() * ratio, near.bottomRight() * ratio).toRect()
+        & pictures.withFocus.rect();
+    *outline = QRect();
+    for (int y = search.top(); y <= search.bottom(); ++y) {
+        for (int x = search.left(); x <= search.right(); ++x) {
+            if (pictures.Changed({x, y})) {
+                *outline |= QRect(x, y, 1, 1);
+            }
         }
-        return width;
-    };
-    return {run({left, middle.y()}, {-1, 0}), run({right, middle.y()}, {1, 0}),
-            run({middle.x(), top}, {0, -1}), run({middle.x(), bottom}, {0, 1})};
+    }
+    const QPoint middle = outline->center();
+    return {pictures.Run({outline->left(), middle.y()}, {1, 0}),
+            pictures.Run({outline->right(), middle.y()}, {-1, 0}),
+            pictures.Run({middle.x(), outline->top()}, {0, 1}),
+            pictures.Run({middle.x(), outline->bottom()}, {0, -1})};
 }
 
 } // namespace
@@ -346,33 +385,46 @@ void TestWindowKit::focusStandsOutAtEveryTabStop_data()
     // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("ringed");    // what the ring goes around
     QTest::addColumn<QString>("elsewhere"); // a control far from it, to take the focus away
-    QTest::newRow("main: text box, as the window opens") << "main" << "txtName" << "txtName" << "cmdNext";
-    QTest::newRow("main: request button") << "main" << "cmdNext" << "cmdNext" << "txtName";
-    QTest::newRow("reading: Back, as the window opens") << "reading" << "cmdOK" << "cmdOK" << "txtDesc";
-    QTest::newRow("reading: Exit") << "reading" << "cmdExit" << "cmdExit" << "txtDesc";
-    QTest::newRow("reading: interpretation") << "reading" << "txtDesc" << "txtDesc" << "cmdOK";
-    QTest::newRow("reading: picture") << "reading" << "picSabian" << "picSabian" << "cmdOK";
-    QTest::newRow("exit: Exit, as the window opens") << "exit" << "cmdClose" << "cmdClose" << "txtName";
-    QTest::newRow("exit: visit button") << "exit" << "Check1" << "Check1" << "txtName";
-    QTest::newRow("exit: your name, on navy") << "exit" << "txtName" << "txtName" << "cmdClose";
-    QTest::newRow("exit: Refer A Friend Now, on navy") << "exit" << "cmdSubmit" << "cmdSubmit" << "cmdClose";
-    QTest::newRow("exit: your e-mail, on navy") << "exit" << "txtEmail" << "txtEmail" << "cmdClose";
-    QTest::newRow("exit: friend's e-mail, on navy") << "exit" << "txtFriendEmail" << "txtFriendEmail" << "cmdClose";
-    QTest::newRow("exit: friend's name, on navy") << "exit" << "txtFriendName" << "txtFriendName" << "cmdClose";
+    QTest::newRow("main: text box, as the window opens") << "main" << "txtName" << "cmdNext";
+    QTest::newRow("main: text box, over Please Wait") << "main" << "txtName" << "Label61";
+    QTest::newRow("main: request button") << "main" << "cmdNext" << "txtName";
+    QTest::newRow("main: header banner, past its frame") << "main" << "Label61" << "txtName";
+    QTest::newRow("main: footer banner") << "main" << "lblCobrand" << "Label61";
+    QTest::newRow("reading: Back, as the window opens") << "reading" << "cmdOK" << "txtDesc";
+    QTest::newRow("reading: Exit") << "reading" << "cmdExit" << "txtDesc";
+    QTest::newRow("reading: interpretation") << "reading" << "txtDesc" << "cmdOK";
+    QTest::newRow("reading: picture") << "reading" << "picSabian" << "cmdOK";
+    QTest::newRow("reading: header banner, past its frame") << "reading" << "Label61" << "cmdOK";
+    QTest::newRow("reading: footer banner") << "reading" << "lblCobrand" << "Label61";
+    QTest::newRow("about: home page link") << "about" << "lblHomePage" << "cmdOK";
+    QTest::newRow("about: details link, above the rule") << "about" << "lblCoBrand" << "lblHomePage";
+    QTest::newRow("exit: Exit, as the window opens") << "exit" << "cmdClose" << "txtName";
+    QTest::newRow("exit: visit button") << "exit" << "Check1" << "txtName";
+    QTest::newRow("exit: your name, on navy") << "exit" << "txtName" << "cmdClose";
+    QTest::newRow("exit: Refer A Friend Now, on navy") << "exit" << "cmdSubmit" << "cmdClose";
+    QTest::newRow("exit: your e-mail, on navy") << "exit" << "txtEmail" << "cmdClose";
+    QTest::newRow("exit: friend's e-mail, on navy") << "exit" << "txtFriendEmail" << "cmdClose";
+    QTest::newRow("exit: friend's name, on navy") << "exit" << "txtFriendName" << "cmdClose";
+    QTest::newRow("exit: Quellora link, on navy") << "exit" << "lblGoToHome" << "cmdClose";
     // clang-format on
 }
 
-// Every pixel just around the focused control differs from the same pixel without the focus
-// by at least 3 to 1, in a ring as wide on every side.
+// Every pixel of the ring differs from the same pixel without the focus by at least 3 to 1, and
+// the ring is whole: as wide on every side, two device pixels at least. It goes around a control
+// just outside it, and around a link's text with a row to spare, clear of the underline.
+// Also run at 1.25, 1.5, 1.75 and 2 times (see CMakeLists.txt).
 void TestWindowKit::focusStandsOutAtEveryTabStop()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
-    QFETCH(QString, ringed);
     QFETCH(QString, elsewhere);
     QWidget* shown = OpenShownWindow(window);
+    if (QTest::currentDataTag() == QLatin1String("main: text box, over Please Wait")) {
+        QTest::keyClicks(shown->findChild<QWidget*>(control), QStringLiteral("JOHN"));
+        static_cast<MainWindow*>(shown)->RequestReading();
+        QVERIFY(shown->findChild<QWidget*>(QStringLiteral("picMessage"))->isVisible());
+    }
     auto* focused = shown->findChild<QWidget*>(control);
     // The control that has the focus as the window opens is taken as it is.
     if (!focused->hasFocus()) {
@@ -385,19 +437,31 @@ void TestWindowKit::focusStandsOutAtEveryTabStop()
     QCoreApplication::processEvents();
     const QImage without = shown->grab().toImage();
 
-    auto* around = shown->findChild<QWidget*>(ringed);
-    const QRect place(around->mapTo(shown, QPoint(0, 0)), around->size());
-    // Two rows at least, and as many on every side: on screens scaled by a fraction a ring
-    // two logical pixels wide once took one more device pixel on one side than on the other.
-    const QList<int> widths = RingWidths(withFocus, without, place);
-    const QString report = QStringLiteral("ring %1, %2, %3, %4 device pixels wide (left, right, "
-                                          "top, bottom)")
-                               .arg(widths[0])
-                               .arg(widths[1])
-                               .arg(widths[2])
-                               .arg(widths[3]);
+    const RingPictures pictures{withFocus, without};
+    const QRect place(focused->mapTo(shown, QPoint(0, 0)), focused->size());
+    const auto* link = qobject_cast<QLabel*>(focused);
+    const bool aroundText = link && !link->text().isEmpty();
+    QRect outline;
+    const QList<int> widths = aroundText ? RingWidthsInside(pictures, place, &outline)
+                                         : RingWidthsOutside(pictures, place);
+    const QString report =
+        QStringLiteral("ring %1, %2, %3, %4 device pixels wide (left, right, top, bottom)")
+            .arg(widths[0])
+            .arg(widths[1])
+            .arg(widths[2])
+            .arg(widths[3]);
     QVERIFY2(*std::min_element(widths.cbegin(), widths.cend()) >= 2, qPrintable(report));
     QVERIFY2(widths.count(widths[0]) == widths.size(), qPrintable(report));
+    if (!aroundText) {
+        return;
+    }
+    // Within the ring, a row of the background above the text and one below its underline.
+    const QRect inside = outline.adjusted(widths[0], widths[0], -widths[0], -widths[0]);
+    const QColor background = withFocus.pixelColor(inside.topLeft());
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        QCOMPARE(withFocus.pixelColor(x, inside.top()), background);
+        QCOMPARE(withFocus.pixelColor(x, inside.bottom()), background);
+    }
 }
 
 void TestWindowKit::contrastRatioAsTheGuidelinesReckonIt_data()
@@ -422,33 +486,6 @@ void TestWindowKit::contrastRatioAsTheGuidelinesReckonIt()
     QFETCH(double, ratio);
     QVERIFY2(std::abs(ContrastRatio(one, other) - ratio) < 0.01,
              qPrintable(QString::number(ContrastRatio(one, other))));
-}
-
-void TestWindowKit::headerBannerShowsWhatItsFrameLeavesOfTheRing_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << "main";
-    QTest::newRow("reading window") << "reading";
-}
-
-// The header banner runs past its frame, so its ring cannot be whole; the line above it shows.
-void TestWindowKit::headerBannerShowsWhatItsFrameLeavesOfTheRing()
-{
-    QFETCH(QString, window);
-    QWidget* shown = OpenShownWindow(window);
-    auto* banner = shown->findChild<QWidget*>(QStringLiteral("Label61"));
-    banner->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(banner->hasFocus());
-    QCoreApplication::processEvents();
-    const QImage withFocus = shown->grab().toImage();
-    shown->findChild<QWidget*>(window == QLatin1String("main") ? "txtName" : "cmdOK")->setFocus();
-    QCoreApplication::processEvents();
-    const QImage without = shown->grab().toImage();
-
-    const qreal ratio = withFocus.devicePixelRatio();
-    const QPoint middleAbove = banner->mapTo(shown, QPoint(banner->width() / 2, -1));
-    const QPoint pixel(qFloor(middleAbove.x() * ratio), qFloor(middleAbove.y() * ratio));
-    QVERIFY(withFocus.pixel(pixel) != without.pixel(pixel));
 }
 
 void TestWindowKit::keypadEnterIsTheScreenReadersWhileOneRuns_data()

@@ -4,6 +4,7 @@
 #include "kit/ApplicationStyle.h"
 #include "kit/ScreenReaderKeypadEnter.h"
 #include "web/WebPages.h"
+#include "windows/AboutWindow.h"
 #include "windows/ExitScreen.h"
 #include "windows/MainWindow.h"
 #include "windows/ReadingWindow.h"
@@ -114,6 +115,9 @@ QWidget* OpenShownWindow(const QString& which, const RandomSource& random)
         display->ShowReading(MakeReading(44, random));
         display->ShowCentred();
         window = display;
+    } else if (which == QLatin1String("about")) {
+        window = new AboutWindow(nullptr);
+        window->show();
     } else {
         window = new ExitScreen(random);
         window->show();

@@ -75,7 +75,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 RandomSource FixedDraw(float draw);
 
 // One of the program's windows, made, shown and exposed: "main", "reading" (a reading of 44,
-// shown centred as after a request) or "exit", drawing from the given source.
+// shown centred as after a request), "about" or "exit", drawing from the given source.
 QWidget* OpenShownWindow(const QString& which, const RandomSource& random = FixedDraw(0.0f));
 
 // The top-level window of the given objectName ("frmMain", "frmDisplay", "frmExitScreen"), or
