@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QWheelEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,8 @@ private slots:
     void interpretationBoxHasCleanEdges();
     void scrolledInterpretationShowsNothingOfTheLineAbove_data();
     void scrolledInterpretationShowsNothingOfTheLineAbove();
+    void interpretationScrolledToTheEndOnScreenHasACleanTopRow_data();
+    void interpretationScrolledToTheEndOnScreenHasACleanTopRow();
     void interpretationScrollHandleStandsOut_data();
     void interpretationScrollHandleStandsOut();
     void interpretationNeverReachesTheClipboard_data();
@@ -540,6 +545,67 @@ void TestReadingWindow::scrolledInterpretationShowsNothingOfTheLineAbove()
                                     .arg(x)
                                     .arg(y)
                                     .arg(emptyRows)));
+        }
+    }
+}
+
+void TestReadingWindow::interpretationScrolledToTheEndOnScreenHasACleanTopRow_data()
+{
+    QTest::addColumn<bool>("wheel"); // else Ctrl+End
+    QTest::newRow("Ctrl+End") << false;
+    QTest::newRow("mouse wheel") << true;
+}
+
+// What the screen shows, not a fresh drawing of the box: scrolling moves the pixels already
+// drawn and draws only what comes into view, and the bottoms of the letters of a line that moved
+// up once stayed in the empty row along the top (while the box has the focus, the ring above it
+// makes Qt draw it afresh instead). Record 210 has the longest interpretation. Run at 1.25, 1.5
+// and 2 times (see CMakeLists.txt), where the row shares device pixels with the line above.
+void TestReadingWindow::interpretationScrolledToTheEndOnScreenHasACleanTopRow()
+{
+    QFETCH(bool, wheel);
+    ReadingWindow* display = OpenReading(210);
+    auto* txtDesc = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDesc"));
+    QScrollBar* scrollBar = txtDesc->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    // The wheel scrolls the box while the focus stays on Back.
+    if (!wheel) {
+        txtDesc->setFocus(Qt::TabFocusReason);
+    }
+    QTest::qWait(50);
+    if (wheel) {
+        const QPointF inside = QPointF(txtDesc->viewport()->rect().center());
+        for (int notch = 0; notch < 10 && scrollBar->value() < scrollBar->maximum(); ++notch) {
+            QWheelEvent down(inside, txtDesc->viewport()->mapToGlobal(inside), QPoint(),
+                             QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                             false);
+            QCoreApplication::sendEvent(txtDesc->viewport(), &down);
+            QTest::qWait(20);
+        }
+    } else {
+        QTest::keyClick(txtDesc, Qt::Key_End, Qt::ControlModifier);
+    }
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+    QTest::qWait(50);
+
+    const qreal ratio = display->devicePixelRatioF();
+    // The window's backing store holds what the screen shows, drawn in device pixels.
+    QPaintDevice* drawn = display->backingStore()->paintDevice();
+    QCOMPARE(drawn->devType(), int(QInternal::Image));
+    const QImage screen = *static_cast<QImage*>(drawn);
+    const QPoint viewport = txtDesc->viewport()->mapTo(display, QPoint(0, 0));
+    const int firstLineTop = txtDesc->cursorRect(txtDesc->cursorForPosition(QPoint(4, 2))).top();
+    const QRgb base = txtDesc->palette().color(QPalette::Base).rgb();
+    // Every device row wholly above the first line shown is empty, across the text area.
+    const int top = qCeil(viewport.y() * ratio);
+    const int emptyRows = qFloor((viewport.y() + firstLineTop) * ratio) - top;
+    QVERIFY(emptyRows >= 1);
+    const int left = qCeil(viewport.x() * ratio);
+    const int right = qFloor((viewport.x() + txtDesc->viewport()->width()) * ratio);
+    for (int y = top; y < top + emptyRows; ++y) {
+        for (int x = left; x < right; ++x) {
+            QVERIFY2(QColor(screen.pixel(x, y)).rgb() == base,
+                     qPrintable(QStringLiteral("a speck at %1,%2").arg(x).arg(y)));
         }
     }
 }

@@ -183,6 +183,15 @@ void InterpretationBox::paintEvent(QPaintEvent* event)
     painter.fillRect(QRectF(0, 0, viewport()->width(), blank), palette().base());
 }
 
+void InterpretationBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    // Scrolling moves the pixels already drawn and draws only what comes into view: the row
+    // along the top would keep the bottoms of the letters of the line that moved up into it.
+    // It is drawn again, and blanked.
+    viewport()->update(0, 0, viewport()->width(), kTopMargin + 1);
+}
+
 void InterpretationBox::resizeEvent(QResizeEvent* event)
 {
     FitWholeLines();
