@@ -111,7 +111,9 @@ void PrepareApplicationStyle()
 
 void ShowStandardScrollBars(QAbstractScrollArea* box)
 {
-    QPalette standard = box->style()->standardPalette();
+    // Built here rather than asked of the style: through GTK's platform theme Qt's standard
+    // palette is the desktop's own, and a dark desktop would darken the bars after all.
+    QPalette standard(Colours::LightFace);
     // Every colour counts as set on the scroll bar itself, so none comes from the frame.
     standard.setResolveMask(~QPalette::ResolveMask(0));
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {

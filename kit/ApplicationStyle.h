@@ -7,7 +7,8 @@ class QAbstractScrollArea;
 // icon, and a ring around whatever control has the keyboard focus (see FocusRing.h).
 void PrepareApplicationStyle();
 
-// Gives a text box's scroll bars the style's standard colours, whatever the desktop's scheme: the
-// boxes have faces in fixed colours of their own, which a dark desktop's bar would not suit, and
-// the frame around a box would leave white arrows on a pale face.
+// Gives a text box's scroll bars the colours of the standard light scheme, whatever the desktop's
+// scheme and whichever way it reaches the program (KDE's settings, GTK's theme): the boxes have
+// faces in fixed colours of their own, which a dark desktop's bar would not suit, and the frame
+// around a box would leave white arrows on a pale face.
 void ShowStandardScrollBars(QAbstractScrollArea* box);

@@ -35,6 +35,8 @@ inline const QColor Red{255, 0, 0};
 inline const QColor DarkBlue{0, 0, 128};
 inline const QColor LinkBlue{0, 0, 192};
 inline const QColor Yellow{255, 255, 0};
+// The face of a control in the standard light colour scheme.
+inline const QColor LightFace{240, 240, 240};
 // The two lines of an etched border: the standard scheme's 3D shadow and highlight.
 inline const QColor EdgeShadow{128, 128, 128};
 inline const QColor EdgeLight{255, 255, 255};

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "kit/ApplicationStyle.h"
 #include "kit/Look.h"
 #include "windows/AboutWindow.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTest>
 
@@ -148,23 +150,45 @@ void TestDarkDesktop::everyTextStandsOutFromWhatIsBehindIt()
 
 void TestDarkDesktop::textBoxesKeepLightScrollBars_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("name box") << "main"
-                              << "txtName";
-    QTest::newRow("interpretation box") << "reading"
-                                        << "txtDesc";
-    QTest::newRow("referral message box") << "exit"
-                                          << "txtMessage";
+    QTest::addColumn<bool>("throughTheStyle"); // the style's standard palette is the dark one
+    for (const bool throughTheStyle : {false, true}) {
+        const char* const way = throughTheStyle ? ", dark through the style" : "";
+        QTest::addRow("name box%s", way) << "main" << "txtName" << throughTheStyle;
+        QTest::addRow("interpretation box%s", way) << "reading" << "txtDesc" << throughTheStyle;
+        QTest::addRow("referral message box%s", way) << "exit" << "txtMessage" << throughTheStyle;
+    }
+    // clang-format on
 }
 
-// The boxes' faces are fixed, and so are their scroll bars: the style's light ones, never the dark
-// desktop's.
+namespace {
+
+// The program's look as GTK's platform theme leaves it on a dark desktop: the style's standard
+// palette is the desktop's own.
+class DarkStandardStyle final : public QProxyStyle {
+public:
+    DarkStandardStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    QPalette standardPalette() const override { return DarkDesktop(); }
+};
+
+} // namespace
+
+// The boxes' faces are fixed, and so are their scroll bars: light ones, never the dark desktop's,
+// whichever way the dark palette comes (KDE's settings, GTK's theme).
 void TestDarkDesktop::textBoxesKeepLightScrollBars()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
+    QFETCH(bool, throughTheStyle);
+    if (throughTheStyle) {
+        QApplication::setStyle(new DarkStandardStyle);
+    }
     auto* textBox = OpenShownWindow(window)->findChild<QPlainTextEdit*>(box);
+    if (throughTheStyle) {
+        PrepareApplicationStyle();
+    }
     QVERIFY(textBox);
     const QPalette bar = textBox->verticalScrollBar()->palette();
     for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window}) {

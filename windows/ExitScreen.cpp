@@ -23,8 +23,6 @@
 namespace {
 
 const QString kVisitCaption = QStringLiteral("Click Here To Visit Veilmoor Now");
-// The face of a button in the standard light colour scheme.
-const QColor kLightButtonFace{240, 240, 240};
 const QString kFamilyText =
     QStringLiteral(
         "If you have enjoyed this software you will surely be interested in our other Quellora. "
@@ -91,7 +89,7 @@ ExitScreen::ExitScreen(const RandomSource& random)
     // Its blue text comes with a light face of its own: on the face of a dark desktop's buttons
     // it could not be read.
     SetColours(visitCommunitySiteButton_,
-               {{QPalette::Button, kLightButtonFace}, {QPalette::ButtonText, Colours::LinkBlue}});
+               {{QPalette::Button, Colours::LightFace}, {QPalette::ButtonText, Colours::LinkBlue}});
     // A tick box that unticks itself at once and opens the page is a push button: built as
     // one, it is also announced as one rather than as a box left unticked.
     ShowAsLink(visitCommunitySiteButton_);
