@@ -1,8 +1,8 @@
 #!/bin/bash
-# Takes pictures of where the keyboard focus stands, on a private X server: the reading window
-# and the exit screen with the focus on each of their tab stops in turn, at 100 % and 200 %,
-# and the interpretation box at 125 % and 150 %, once with a text that fits and once with one
-# that scrolls. Each picture is cut to its window (the interpretation box to itself and its
+# Takes pictures of where the keyboard focus stands, on a private X server: the main window, the
+# reading window, the about window and the exit screen with the focus on each of their tab stops
+# in turn (links included), at 100 % and 200 %, and the interpretation box at 125 % and 150 %,
+# once with a text that fits and once with the longest, scrolled to its end. Each picture is cut to its window (the interpretation box to itself and its
 # surroundings) and kept to 64 colours, so the pictures stay small.
 # Not a test. Needs what the journeys need, plus ImageMagick (Debian: imagemagick).
 # Usage: tests/e2e/focus_screenshots.sh BUILD_DIR/zodara [OUTPUT_DIR]
@@ -17,9 +17,9 @@ E2E_SCREEN=2600x2000
 . "$here/lib.sh" "${1:?usage: $0 BUILD_DIR/zodara [OUTPUT_DIR]}"
 
 # Texts whose capitals add up to a reading whose interpretation fits its box (44) and to the
-# one with the longest interpretation (210).
+# one with the longest interpretation.
 FITS="JOHN SMITH"
-SCROLLS="IIIIIIIIIIIIIIIIIIIIIIIC"
+SCROLLS="$(text_for_reading "$(record_by_length 2 longest)")"
 
 # A length in the windows' own pixels as it stands on the screen at the current scale.
 scaled() { awk -v n="$1" -v s="$SCALE" 'BEGIN { printf "%d", n * s + 0.5 }'; }
@@ -48,12 +48,42 @@ shoot() {
     echo "$file"
 }
 
-# Starts the program at the current scale and asks for a reading of the text; the reading
-# window's id is left in WIN.
-open_reading() {
+# Shoots the window with the focus on each of its stops in turn, Tab after Tab, as
+# WINDOW-PERCENT-N-STOP.  shoot_stops WINDOW NAME STOP...
+shoot_stops() {
+    local window="$1" name="$2" stop=0
+    shift 2
+    for place in "$@"; do
+        stop=$((stop + 1))
+        shoot "$window" "$name-$percent-$stop-$place"
+        press Tab
+    done
+}
+
+# Starts the program at the current scale; the main window's id is left in MAIN.
+start_main() {
     start_zodara
     wait_window "$ZPID" "$CAPTION" "$(scaled 438)"
     wait_active "$WIN"
+    MAIN=$WIN
+}
+
+# Shoots the main window's stops and the about window's; Tab from the main window's last stop
+# comes back to the text box.
+shoot_main_and_about() {
+    shoot_stops "$MAIN" main name-box request-button header-banner footer-banner
+    open_menu "$ZPID" h
+    press a
+    wait_window "$ZPID" "$CAPTION" "$(scaled 401)"
+    wait_active "$WIN"
+    shoot_stops "$WIN" about ok home-page-link details-link
+    press Escape
+    wait_window_gone "$ZPID" "$CAPTION" "$(scaled 401)"
+}
+
+# Asks the main window for a reading of the text; the reading window's id is left in WIN.
+open_reading() {
+    wait_active "$MAIN"
     xdotool type "$1"
     press alt+z
     wait_window "$ZPID" "$CAPTION" "$(scaled 680)" 20
@@ -66,7 +96,6 @@ leave() {
 }
 
 READING_H=6615
-EXIT_H=4725
 # The interpretation box in twips of the reading window's client area: Frame1 at 0, 600,
 # Frame4 within it at 240, 2040, the box within that at 240, 1200, 6615 x 1215.
 BOX_TWIPS="480 3840 6615 1215"
@@ -74,25 +103,15 @@ BOX_TWIPS="480 3840 6615 1215"
 for SCALE in 1 2; do
     export QT_SCALE_FACTOR="$SCALE"
     percent=$(scaled 100)
+    start_main
+    shoot_main_and_about
     open_reading "$FITS"
-    reading=$WIN
-    stop=0
-    for name in back exit interpretation picture; do
-        stop=$((stop + 1))
-        shoot "$reading" "reading-$percent-$stop-$name"
-        press Tab
-    done
+    shoot_stops "$WIN" reading back exit interpretation picture header-banner footer-banner
     press Escape
     wait_window "$ZPID" "$CAPTION" "$(scaled 741)"
-    exit_screen=$WIN
-    wait_active "$exit_screen"
-    stop=0
-    for name in exit visit icon your-name refer-now your-email friends-email friends-name \
-        message; do
-        stop=$((stop + 1))
-        shoot "$exit_screen" "exit-$percent-$stop-$name"
-        press Tab
-    done
+    wait_active "$WIN"
+    shoot_stops "$WIN" exit exit visit your-name your-email friends-name friends-email \
+        refer-now quellora-link
     leave
 done
 
@@ -100,9 +119,11 @@ for SCALE in 1.25 1.5; do
     export QT_SCALE_FACTOR="$SCALE"
     percent=$(scaled 100)
     for text in "$FITS" "$SCROLLS"; do
+        start_main
         open_reading "$text"
         reading=$WIN
-        press Tab Tab
+        # Past Exit into the box, and to the end of its text.
+        xdotool key --delay 200 Tab Tab ctrl+End
         # shellcheck disable=SC2086 # the place is four numbers
         shoot "$reading" "interpretation-$percent-$([ "$text" = "$FITS" ] && echo fits || echo scrolls)" \
             "$READING_H" $BOX_TWIPS

@@ -393,3 +393,38 @@ reminder_date_in() {
     decode_setting "$value"
 }
 stored_reminder_date() { reminder_date_in "$SETTINGS_FILE"; }
+
+# ---------------------------------------------------------------------------------------------
+# The table of the 360 readings, one a line: /* NNN Sign D */ {"symbol", "interpretation"},
+SYMBOL_TABLE="$(dirname "${BASH_SOURCE[0]}")/../../engine/SymbolTableData.inc"
+
+# Prints the number of the record whose symbol sentence (field 1) or interpretation (field 2) is
+# the longest, or the shortest, in characters.  record_by_length 1|2 longest|shortest
+record_by_length() {
+    local field="$1" want="$2" best="" best_length=0 line number text
+    while IFS= read -r line; do
+        number=$(printf '%s' "$line" | sed -n 's/^\/\* \([0-9]*\) .*/\1/p')
+        [ -n "$number" ] || continue
+        if [ "$field" = 1 ]; then
+            text=$(printf '%s' "$line" | sed 's/^[^{]*{"\([^"]*\)", .*/\1/')
+        else
+            text=$(printf '%s' "$line" | sed 's/^[^{]*{"[^"]*", "\(.*\)"},$/\1/')
+        fi
+        # Characters, not bytes: the locale is UTF-8 (set above).
+        if [ -z "$best" ] || { [ "$want" = longest ] && [ "${#text}" -gt "$best_length" ]; } \
+            || { [ "$want" = shortest ] && [ "${#text}" -lt "$best_length" ]; }; then
+            best=$((10#$number))
+            best_length=${#text}
+        fi
+    done <"$SYMBOL_TABLE"
+    echo "$best"
+}
+
+# A text whose capitals add up to the reading number (1 to 360): as many I (worth 9) as fit,
+# then the letter worth the rest (A = 1 to H = 8).
+text_for_reading() {
+    local nines=$(($1 / 9)) rest=$(($1 % 9)) text=""
+    [ "$nines" -eq 0 ] || text=$(printf 'I%.0s' $(seq "$nines"))
+    [ "$rest" -eq 0 ] || text="$text$(printf '%s' ABCDEFGH | cut -c"$rest")"
+    printf '%s' "$text"
+}
