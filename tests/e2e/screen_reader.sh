@@ -1,16 +1,16 @@
 #!/bin/bash
 # A reading with the real screen reader, Orca (see orca.sh). The user hears the main window's
-# welcome as it opens, reaches every link of the main and the about window by Tab, hears it as a
-# link and opens it with Enter or Space; hears the "Please Wait" notice, then the reading itself
-# (degree and sign in words, symbol and number) once, without a Tab, and Back as just Back; reads
-# the interpretation line by line with the arrows, hears what the picture shows, reviews the whole
-# reading window with Orca's flat review, asks Orca "Where Am I" with keypad Enter without losing
-# the reading, goes Back, types on in the name box and asks again with Enter on the button, the
-# focus staying in the box, where a second Enter opens nothing; on the exit screen hears its
-# appeal, the "already running" message of a second start above it, the stops in the order the
-# screen reads, every referral box's name as the focus comes to it, an e-mail address whole when
-# the focus comes back to its box, the message that refuses an over-long name with the focus back
-# in that box, and opens the last link by Tab.
+# welcome as it opens, finds its links in flat review, reaches every link of the main and the
+# about window by Tab, hears it as a link and opens it with Enter or Space; hears the "Please
+# Wait" notice, then the reading itself (degree and sign in words, symbol and number) once,
+# without a Tab, and Back as just Back; reads the interpretation line by line with the arrows,
+# hears what the picture shows, reviews the whole reading window with Orca's flat review, asks
+# Orca "Where Am I" with keypad Enter without losing the reading, goes Back, types on in the name
+# box and asks again with Enter on the button, the focus staying in the box, where a second Enter
+# opens nothing; on the exit screen hears its appeal, the "already running" message of a second
+# start above it, the stops in the order the screen reads, every referral box's name as the focus
+# comes to it, an e-mail address whole when the focus comes back to its box, the message that
+# refuses an over-long name with the focus back in that box, and opens the last link by Tab.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/orca.sh"
 
@@ -30,6 +30,23 @@ wait_active "$WIN"
 hear "Welcome to the Zodara ! Sabian Symbols are 360 symbolic images"
 hear "Enter Your Problem Or Name Here text"
 main=$WIN
+
+step "Orca's flat review finds the main window's links, above and below the box"
+listen
+for _ in $(seq 6); do
+    press KP_Home
+    sleep 0.4
+done
+hear "Visit Veilmoor Now"
+for _ in $(seq 10); do
+    press KP_Page_Up
+    sleep 0.4
+done
+hear "Find My Zodara Reading"
+footer_text() { heard_since "$HEARD_FROM" "Co-brand this software" || heard_since "$HEARD_FROM" "Home Business Opportunity"; }
+wait_for 5 "flat review to reach the footer banner" footer_text
+press KP_Subtract
+sleep 0.4
 
 # Tabs to the next link and hears it announced as one, by its text.  tab_to_link TEXT
 tab_to_link() {
