@@ -50,9 +50,10 @@ shoot() {
 }
 
 # Which footer banner the main window shows is drawn at random at each start; start until
-# both have been seen, telling them apart by the page a click on the banner opens.
+# both have been seen, telling them apart by the page a click on the banner opens. Pictures of an
+# earlier run are taken again.
+rm -f "$out/main-co-brand$suffix.png" "$out/main-fully-branded$suffix.png"
 for _ in $(seq 12); do
-    [ -e "$out/main-co-brand$suffix.png" ] && [ -e "$out/main-fully-branded$suffix.png" ] && break
     start_zodara
     wait_window "$ZPID" "$CAPTION" "$(scaled 438)"
     main=$WIN
