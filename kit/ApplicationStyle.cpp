@@ -28,15 +28,17 @@ namespace {
 // first finds its pictures there.
 class SharedPalettes final {
 public:
-    QPalette SharedCopy(const QPalette& palette)
+    // A copy of the style option, drawn from the shared palette of its colours.
+    template <typename StyleOption> StyleOption WithSharedPalette(const StyleOption& option)
     {
-        auto same = std::find(known_.cbegin(), known_.cend(), palette);
+        StyleOption shared = option;
+        auto same = std::find(known_.cbegin(), known_.cend(), option.palette);
         if (same == known_.cend()) {
-            known_.append(palette);
+            known_.append(option.palette);
             same = known_.cend() - 1;
         }
-        QPalette shared = *same;
-        shared.setCurrentColorGroup(palette.currentColorGroup());
+        shared.palette = *same;
+        shared.palette.setCurrentColorGroup(option.palette.currentColorGroup());
         return shared;
     }
 
@@ -63,8 +65,7 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        QStyleOptionButton shared = *button;
-        shared.palette = palettes_.SharedCopy(button->palette);
+        const QStyleOptionButton shared = palettes_.WithSharedPalette(*button);
         QProxyStyle::drawControl(element, &shared, painter, widget);
     }
 
@@ -76,8 +77,7 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        QStyleOptionSlider shared = *bar;
-        shared.palette = palettes_.SharedCopy(bar->palette);
+        const QStyleOptionSlider shared = palettes_.WithSharedPalette(*bar);
         const QTransform toDevice = painter->deviceTransform();
         const QPointF start = toDevice.map(QPointF(0, 0));
         painter->save();
