@@ -34,7 +34,7 @@ private:
     static bool InSignalSet(const QProcess& process, const QByteArray& set, int signal);
     static bool HandlesTermination(const QProcess& process);
     static QString LockProbeSays();
-    static void StopWhileItsBoxIsOpen(QProcess& process);
+    static void StopOnRequest(QProcess& process);
 };
 
 void TestTermination::Prepare(const Home& home)
@@ -98,9 +98,8 @@ QString TestTermination::LockProbeSays()
     return outcome;
 }
 
-// Sends SIGTERM once the program handles it, in the event loop of a message box that keeps the
-// process running, and expects the clean end of a request to stop.
-void TestTermination::StopWhileItsBoxIsOpen(QProcess& process)
+// Sends SIGTERM once the program handles it, and expects the clean end of a request to stop.
+void TestTermination::StopOnRequest(QProcess& process)
 {
     QTRY_VERIFY_WITH_TIMEOUT(HandlesTermination(process), 10000);
     QCOMPARE(process.state(), QProcess::Running);
@@ -165,11 +164,7 @@ void TestTermination::signalIgnoredAtStartStaysIgnored()
     // The kernel drops an ignored signal as it is sent: the program runs on, and still ends on
     // a request it did not ignore.
     ::kill(static_cast<pid_t>(zodara.processId()), signal);
-    QCOMPARE(zodara.state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(zodara.processId()), SIGTERM);
-    QVERIFY(zodara.waitForFinished(5000));
-    QCOMPARE(zodara.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(zodara.exitCode(), 0);
+    StopOnRequest(zodara);
 }
 
 void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
@@ -185,7 +180,7 @@ void TestTermination::secondCopyEndsOnRequestWhileItsMessageIsOpen()
     Start(second, home);
     // The second copy waits on its "Application is already running" box, and handles the
     // request to stop in that box's event loop.
-    StopWhileItsBoxIsOpen(second);
+    StopOnRequest(second);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -216,7 +211,7 @@ void TestTermination::requestWhileTheUpdateQuestionIsOpenSavesNothing()
     Start(zodara, home);
 
     // Nothing handles the request to stop until the question's own event loop runs.
-    StopWhileItsBoxIsOpen(zodara);
+    StopOnRequest(zodara);
     if (QTest::currentTestFailed()) {
         return;
     }
