@@ -5,13 +5,20 @@
 # then the install and package commands of README.md run as written there, in their order, and
 # leave the program under a prefix in the user's home and a package in the build folder.
 #
+# The account's commands run as a login runs them, with a session bus of their own: without one,
+# a desktop library may start a bus for the account by itself (libdbus does, through dbus-launch,
+# where Debian's dbus-x11 is installed), which outlives the program and leaves files behind.
+#
 # Makes a user account for the purpose, so it runs only as root; it clones the sources' last
-# commit (a change not yet committed is not in it).
+# commit (a change not yet committed is not in it). It builds the program from nothing, which
+# takes minutes, so it runs in continuous integration (CI set) or when asked for.
 # Usage: plain_user.sh ZODARA PRODUCT_FOLDER SOURCE_DIR
 SOURCE_DIR="${3:?usage: $0 ZODARA PRODUCT_FOLDER SOURCE_DIR}"
 skip() { echo "SKIP: $*" >&2; exit 77; }
+[ -n "${CI:-}" ] || [ -n "${ZODARA_PLAIN_USER:-}" ] \
+    || skip "a newcomer's build from a fresh clone takes minutes, so it runs only in CI (CI set) or when asked: ZODARA_PLAIN_USER=1 ctest --preset default -R e2e_plain_user"
 [ "$(id -u)" -eq 0 ] || skip "the journey makes a user account, so it runs as root"
-for tool in useradd userdel runuser git; do
+for tool in useradd userdel runuser git dbus-run-session; do
     command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 git -C "$SOURCE_DIR" rev-parse --verify -q HEAD >/dev/null || skip "$SOURCE_DIR is no git clone"
@@ -33,16 +40,16 @@ end_journey() {
 account_idle() { ! pgrep -u "$ACCOUNT" >/dev/null; }
 trap end_journey EXIT
 
-# Runs a command line as the account, in the clone, with only what a login gives. Its runtime
-# and temporary folders lie in its home, so that what is left in them can be seen and goes with
-# the account.
+# Runs a command line as the account, in the clone, with only what a login gives: its own
+# session bus among it. Its runtime and temporary folders lie in its home, so that what is left
+# in them can be seen and goes with the account.
 ACCOUNT_RUNTIME="$ACCOUNT_HOME/runtime"
 ACCOUNT_TMP="$ACCOUNT_HOME/tmp"
 as_account() {
     runuser -u "$ACCOUNT" -- env -i HOME="$ACCOUNT_HOME" USER="$ACCOUNT" LOGNAME="$ACCOUNT" \
         SHELL=/bin/sh PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" \
         XDG_RUNTIME_DIR="$ACCOUNT_RUNTIME" TMPDIR="$ACCOUNT_TMP" \
-        sh -c "cd \"\$HOME/zodara\" && $1"
+        dbus-run-session -- sh -c "cd \"\$HOME/zodara\" && $1"
 }
 
 step "a plain account with a fresh clone of the sources"
@@ -51,6 +58,12 @@ useradd --create-home --home-dir "$ACCOUNT_HOME" --shell /bin/sh "$ACCOUNT" \
 git clone -q --no-hardlinks "$SOURCE_DIR" "$CLONE" || fail "could not clone $SOURCE_DIR"
 mkdir -m 0700 "$ACCOUNT_RUNTIME" "$ACCOUNT_TMP"
 chown -R "$ACCOUNT:" "$CLONE" "$ACCOUNT_RUNTIME" "$ACCOUNT_TMP"
+
+step "a session of the account's that runs nothing, for what a login leaves by itself"
+# A session bus makes its folder for services in the runtime folder.
+as_account true || fail "the account's session did not start"
+in_temporary_folders() { find "$ACCOUNT_TMP" "$ACCOUNT_RUNTIME" -mindepth 1 | sort; }
+left_by_a_login=$(in_temporary_folders)
 
 step "scripts/run builds the program and starts it"
 as_account scripts/run >"$E2E_DIR/run.log" 2>&1 &
@@ -69,7 +82,9 @@ wait "$RUN_PID"
 status=$?
 [ "$status" -eq 0 ] || fail "scripts/run ended with status $status:
 $(tail -n 40 "$E2E_DIR/run.log")"
-left=$(find "$ACCOUNT_TMP" "$ACCOUNT_RUNTIME" -mindepth 1)
+poll_until 10 account_idle \
+    || fail "the account still runs processes after the program ended: $(pgrep -a -u "$ACCOUNT")"
+left=$(comm -13 <(printf '%s\n' "$left_by_a_login") <(in_temporary_folders))
 [ -z "$left" ] || fail "the build or the program left this behind in the temporary folders:
 $left"
 
