@@ -199,10 +199,11 @@ add_eacute_key() {
 
 ZODARA_COUNT=0
 
-# Starts the program in the background; its process id is left in ZPID.
+# Starts the program in the background, as a desktop starts it; its process id is left in ZPID.
+# A script's background job would start with SIGINT ignored, which the program keeps ignored.
 start_zodara() {
     ZODARA_COUNT=$((ZODARA_COUNT + 1))
-    "$ZODARA" >"$E2E_DIR/zodara-$ZODARA_COUNT.log" 2>&1 &
+    env --default-signal=INT "$ZODARA" >"$E2E_DIR/zodara-$ZODARA_COUNT.log" 2>&1 &
     ZPID=$!
     ZODARA_PIDS="$ZODARA_PIDS $ZPID"
 }
