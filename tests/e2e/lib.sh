@@ -158,25 +158,30 @@ start_x_server() {
 }
 display_ready() { grep -q '^[0-9]' "$E2E_DIR/display" 2>/dev/null; }
 
-# The window manager announces itself on the root window once it manages the screen.
-window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The window manager announces itself on the root window once it manages the screen. An X
+# server that takes the question but never answers counts as no answer.
+window_manager_ready() {
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 window_manager_settled() { window_manager_ready || ended "$OPENBOX_PID"; }
 
 # A desktop whose window manager ends, or does not manage the screen within ten seconds, is
-# started afresh (the X server too, if it ended), three times in all. What each attempt printed
-# stays in xvfb.log and openbox.log for the report.
+# started afresh, X server and all, on whichever display is free then: three times in all. (Seen
+# under load: the window manager could not reach a fresh X server, and the journey then waited
+# on that server until its time ran out.) What each attempt printed stays in xvfb.log and
+# openbox.log for the report.
 start_desktop() {
     local attempt
     for attempt in 1 2 3; do
         echo "== attempt $attempt" | tee -a "$E2E_DIR/xvfb.log" >>"$E2E_DIR/openbox.log"
-        running "$XVFB_PID" || start_x_server
+        start_x_server
         openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
         OPENBOX_PID=$!
         poll_until 10 window_manager_settled
         window_manager_ready && return 0
         step "the desktop did not come up on $DISPLAY (attempt $attempt)"
-        kill "$OPENBOX_PID" 2>/dev/null
-        wait "$OPENBOX_PID" 2>/dev/null
+        kill "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null
+        wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null
     done
     fail "the window manager did not come up"
 }
