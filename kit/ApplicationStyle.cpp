@@ -109,14 +109,14 @@ void PrepareApplicationStyle()
     Q_UNUSED(focusRinged);
 }
 
-void ShowStandardScrollBars(QAbstractScrollArea* box)
+void ShowLightScrollBars(QAbstractScrollArea* box)
 {
     // Built here rather than asked of the style: through GTK's platform theme Qt's standard
     // palette is the desktop's own, and a dark desktop would darken the bars after all.
-    QPalette standard(Colours::LightFace);
+    QPalette light(Colours::LightFace);
     // Every colour counts as set on the scroll bar itself, so none comes from the frame.
-    standard.setResolveMask(~QPalette::ResolveMask(0));
+    light.setResolveMask(~QPalette::ResolveMask(0));
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
-        bar->setPalette(standard);
+        bar->setPalette(light);
     }
 }

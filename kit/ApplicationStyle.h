@@ -11,4 +11,4 @@ void PrepareApplicationStyle();
 // scheme and whichever way it reaches the program (KDE's settings, GTK's theme): the boxes have
 // faces in fixed colours of their own, which a dark desktop's bar would not suit, and the frame
 // around a box would leave white arrows on a pale face.
-void ShowStandardScrollBars(QAbstractScrollArea* box);
+void ShowLightScrollBars(QAbstractScrollArea* box);

@@ -162,8 +162,8 @@ void ExitScreen::BuildReferralBox()
                   QStringLiteral("Refer A Friend &Now"), DesktopButton(ProgramFont(8.25, Bold)));
     connect(submitButton, &QPushButton::clicked, this, &ExitScreen::SubmitReferral);
     // Alt+N presses the button without taking the focus from the box being typed in. A click
-    // takes it first, so that box gets its placeholder back before the checks run, and the
-    // focus comes back to the button after a refusal; the keys do the same as the click.
+    // takes it first, so that box gets its placeholder back before the checks run; the keys do
+    // the same as the click.
     connect(submitButton, &QPushButton::pressed, submitButton,
             [submitButton] { submitButton->setFocus(Qt::ShortcutFocusReason); });
 
@@ -174,7 +174,7 @@ void ExitScreen::BuildReferralBox()
     messageBox_->setFocusPolicy(Qt::NoFocus);
     messageBox_->setReadOnly(true);
     messageBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ShowStandardScrollBars(messageBox_);
+    ShowLightScrollBars(messageBox_);
     setUpBox(messageBox_, "txtMessage", {4800, 3600, 1815, 495}, Box::Message);
 
     // As the form reads: row by row, left to right, then the button below.

@@ -110,7 +110,7 @@ InterpretationBox::InterpretationBox(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBar(new ScrollBarWithVisibleHandle(Qt::Vertical, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
-    ShowStandardScrollBars(this);
+    ShowLightScrollBars(this);
     // The document's margin is the same on every side; the sides get the rest of their inset
     // as margins around the text area, filled like it.
     document()->setDocumentMargin(kTopMargin);

@@ -56,7 +56,7 @@ NameBox::NameBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ShowStandardScrollBars(this);
+    ShowLightScrollBars(this);
 }
 
 QString NameBox::text() const
